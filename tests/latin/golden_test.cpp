@@ -1,0 +1,103 @@
+// A small corpus of English documents with their expected key phrases,
+// scores and properties in golden files, compared exactly. The documents are
+// read without the plain-text filter, so that the files record the English
+// pipeline alone. After a
+// deliberate change, rewrite the files with PHX_UPDATE_GOLDEN=1 and review
+// the difference before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "english_run.h"
+
+namespace phx::testing {
+namespace {
+
+const std::string kGoldenDir = std::string(PHX_SOURCE_DIR) + "/tests/latin/golden/";
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The engine's answer in the form of a golden file.
+std::string render(const EnglishResult& r) {
+  std::string out;
+  char line[512];
+  std::snprintf(line, sizeof line, "words %d\ncontent_words %d\nwhole_document %d\n", r.word_count,
+                r.content_word_count, r.whole_document);
+  out += line;
+  for (std::size_t i = 0; i < r.phrases.size(); ++i) {
+    std::snprintf(line, sizeof line, "%s\t%.6f\n", r.phrases[i].c_str(), r.scores[i]);
+    out += line;
+  }
+  return out;
+}
+
+struct GoldenCase {
+  const char* document;  // in the golden folder, Latin-1
+  double phrases_wanted;
+};
+
+class Golden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(Golden, MatchesTheExpectedPhrases) {
+  const GoldenCase& c = GetParam();
+  const std::string text = read_file(kGoldenDir + c.document + ".txt");
+  ASSERT_FALSE(text.empty()) << c.document;
+  EnglishRun run;
+  run.phrases_wanted = c.phrases_wanted;
+  run.text_filter = false;
+  const EnglishResult result = run_english(text, run);
+  ASSERT_EQ(result.read_result, 0);
+  for (std::size_t i = 1; i < result.scores.size(); ++i) {
+    EXPECT_LE(result.scores[i], result.scores[i - 1]) << "scores rise at " << i;
+  }
+
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".n%g.expected", c.phrases_wanted);
+  const std::string expected_path = kGoldenDir + c.document + suffix;
+  const std::string actual = render(result);
+  const char* update = std::getenv("PHX_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::ofstream(expected_path, std::ios::binary) << actual;
+    GTEST_SKIP() << "rewrote " << expected_path;
+  }
+  EXPECT_EQ(actual, read_file(expected_path)) << "golden file " << expected_path;
+}
+
+const GoldenCase kGoldenCases[] = {
+    {"solar_hand", 7},
+    {"news_storage", 7},
+    {"news_storage", 10},
+    {"abstract_networks", 7},
+    {"abstract_networks", 3},
+    {"report_water", 7},
+    {"report_water", 15},
+};
+
+INSTANTIATE_TEST_SUITE_P(English, Golden, ::testing::ValuesIn(kGoldenCases),
+                         [](const auto& test) {
+                           return std::string(test.param.document) + "_n" +
+                                  std::to_string(static_cast<int>(test.param.phrases_wanted));
+                         });
+
+// The golden file of the shortest document was worked out by hand from the
+// rules (see HandWorkedDocument in english_pipeline_test.cpp), not recorded:
+// it must never be rewritten to anything else.
+TEST(GoldenFiles, HandWorkedFileHoldsTheHandWorkedResult) {
+  EXPECT_EQ(read_file(kGoldenDir + "solar_hand.n7.expected"),
+            "words 8\ncontent_words 6\nwhole_document 1\n"
+            "Solar panels\t9.466666\n"
+            "panels convert sunlight\t4.733333\n"
+            "Solar panels convert\t4.733333\n");
+}
+
+}  // namespace
+}  // namespace phx::testing
