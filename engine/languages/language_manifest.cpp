@@ -1,6 +1,5 @@
 #include "languages/language_manifest.h"
 
-#include <initializer_list>
 #include <iterator>
 
 #include "core/error_codes.h"
@@ -11,15 +10,9 @@
 namespace phx {
 namespace {
 
-constexpr std::uint32_t codes(std::initializer_list<int> list) {
-  std::uint32_t mask = 0;
-  for (int code : list) mask |= std::uint32_t{1} << code;
-  return mask;
-}
-
-constexpr std::uint32_t kLatinCodes = codes({kLatin1, kCodePage437, kUcs2});
-constexpr std::uint32_t kJapaneseCodes = codes({kUcs2, kShiftJis, kJis, kEucJp});
-constexpr std::uint32_t kKoreanCodes = codes({kUcs2, kKsc, kJohab});
+constexpr std::uint32_t kLatinCodes = PHX_LATIN_SCRIPT_CODES;
+constexpr std::uint32_t kJapaneseCodes = PHX_JAPANESE_CODES;
+constexpr std::uint32_t kKoreanCodes = PHX_KOREAN_CODES;
 
 // The end-of-document text passes through the Japanese and Korean readers as
 // Shift-JIS or KSC bytes, through the Latin-script ones as Latin-1.
@@ -33,6 +26,33 @@ constexpr LanguageEntry kLanguages[] = {
     {kKorean, "Korean", "ko", kKoreanCodes, kKsc, false, nullptr, nullptr},
 };
 static_assert(std::size(kLanguages) == kLanguageCount - 1);
+
+// The public header lists the same languages with the same facts.
+struct PublicLanguage {
+  int id;
+  std::string_view iso_code;
+  std::string_view name;
+  std::uint32_t input_codes;
+};
+constexpr PublicLanguage kPublicLanguages[] = {
+#define PHX_PUBLIC_LANGUAGE(id, iso_code, name, input_codes) {id, iso_code, name, input_codes},
+    PHX_LANGUAGES(PHX_PUBLIC_LANGUAGE)
+#undef PHX_PUBLIC_LANGUAGE
+};
+
+constexpr bool agrees_with_public_header() {
+  if (std::size(kPublicLanguages) != std::size(kLanguages)) return false;
+  for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
+    const LanguageEntry& entry = kLanguages[i];
+    const PublicLanguage& listed = kPublicLanguages[i];
+    if (entry.id != listed.id || entry.iso_code != listed.iso_code || entry.name != listed.name ||
+        entry.input_codes != listed.input_codes) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(agrees_with_public_header(), "the manifest and PHX_LANGUAGES of phx_api.h disagree");
 
 }  // namespace
 

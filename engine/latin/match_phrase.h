@@ -12,6 +12,7 @@
 
 #include <string_view>
 
+#include "phx_api.h"
 #include "text/byte_set.h"
 
 namespace phx {
@@ -30,11 +31,11 @@ inline constexpr MatchCharacters kReferenceMatchCharacters{
 };
 
 // MatchType bits.
-inline constexpr int kMatchCase = 1;
-inline constexpr int kMatchWholeWords = 2;
-inline constexpr int kMatchAccents = 8;
-inline constexpr int kMatchWordByWord = 16;
-inline constexpr int kMatchIgnoringGaps = 32;
+inline constexpr int kMatchCase = PHX_MATCH_CASE_SENSITIVE;
+inline constexpr int kMatchWholeWords = PHX_MATCH_WHOLE_WORDS;
+inline constexpr int kMatchAccents = PHX_MATCH_ACCENTS_SIGNIFICANT;
+inline constexpr int kMatchWordByWord = PHX_MATCH_WORD_BY_WORD;
+inline constexpr int kMatchIgnoringGaps = PHX_MATCH_IGNORING_BLANKS;
 
 enum MatchResult : int {
   kNotMatched = 0,

@@ -262,7 +262,7 @@ public final class BridgeTest {
       outerStop = stop;
       outerDoc = doc;
       check.equal(Language.AUTOMATIC, doc.language(), "language at creation");
-      check.equal(CharCode.LATIN_1, doc.outputCode(), "output code at creation");
+      check.equal(CharCode.LATIN1, doc.outputCode(), "output code at creation");
       doc.setLanguage(Language.SPANISH).setNumberPhrases(2.2).setHighlightType(16);
       check.equal(Language.SPANISH, doc.language(), "language set");
       doc.setOutputCode(CharCode.UCS2);
@@ -278,7 +278,7 @@ public final class BridgeTest {
 
       stop.addStopWord(Language.ENGLISH, "widget");
       stop.addStopPhrase(Language.ENGLISH, "tidal basin");
-      stop.addStopWord(Language.ENGLISH, CharCode.LATIN_1, "gadget".getBytes(StandardCharsets.ISO_8859_1));
+      stop.addStopWord(Language.ENGLISH, CharCode.LATIN1, "gadget".getBytes(StandardCharsets.ISO_8859_1));
       PhraxisException error =
           check.throwsEngineError(7, () -> stop.addStopWord(Language.ENGLISH, "Widget"), "capital");
       if (error != null) {
@@ -342,18 +342,18 @@ public final class BridgeTest {
 
   private void roundTrips() throws Exception {
     String tidal = "tidal_power.txt";
-    Reading latin1 = new Reading(tidal, Language.ENGLISH, CharCode.LATIN_1, CharCode.LATIN_1, true,
+    Reading latin1 = new Reading(tidal, Language.ENGLISH, CharCode.LATIN1, CharCode.LATIN1, true,
         false, 4096, null);
-    Reading ucs2Out = new Reading(tidal, Language.ENGLISH, CharCode.LATIN_1, CharCode.UCS2, true,
+    Reading ucs2Out = new Reading(tidal, Language.ENGLISH, CharCode.LATIN1, CharCode.UCS2, true,
         false, 100, null);
     Reading ucs2InOut = new Reading(tidal, Language.ENGLISH, CharCode.UCS2, CharCode.UCS2, true,
         false, 64, null);
-    Reading cp437 = new Reading(tidal, Language.ENGLISH, CharCode.LATIN_1, CharCode.CP437, false,
+    Reading cp437 = new Reading(tidal, Language.ENGLISH, CharCode.LATIN1, CharCode.CP437, false,
         false, 1000, null);
-    Reading automatic = new Reading(tidal, Language.AUTOMATIC, CharCode.LATIN_1, CharCode.LATIN_1,
+    Reading automatic = new Reading(tidal, Language.AUTOMATIC, CharCode.LATIN1, CharCode.LATIN1,
         true, false, 333, null);
-    Reading html = new Reading("honey_bees.html", Language.ENGLISH, CharCode.LATIN_1,
-        CharCode.LATIN_1, true, true, 512, null);
+    Reading html = new Reading("honey_bees.html", Language.ENGLISH, CharCode.LATIN1,
+        CharCode.LATIN1, true, true, 512, null);
     Results latin1Results = roundTrip(latin1);
     Results ucs2Results = roundTrip(ucs2Out);
     Results ucs2InResults = roundTrip(ucs2InOut);
@@ -393,8 +393,8 @@ public final class BridgeTest {
     // A stop phrase added through Java (as UCS2) and through C (as Latin-1)
     // removes the same phrase.
     String stopPhrase = "tidal power";
-    Results stopped = roundTrip(new Reading(tidal, Language.ENGLISH, CharCode.LATIN_1,
-        CharCode.LATIN_1, true, false, 4096, stopPhrase));
+    Results stopped = roundTrip(new Reading(tidal, Language.ENGLISH, CharCode.LATIN1,
+        CharCode.LATIN1, true, false, 4096, stopPhrase));
     check.isTrue(!stopped.phraseStrings.contains(stopPhrase),
         "stop phrase '" + stopPhrase + "' left out of " + stopped.phraseStrings);
   }
