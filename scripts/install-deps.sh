@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever the build and the tests need and
-# the machine lacks. Does nothing when everything is there.
+# Installs from Debian's packages what the build needs and the machine lacks;
+# does nothing when everything is there. Every package the project needs is
+# named here, and nowhere else.
+#   scripts/install-deps.sh          everything: the tests, the sanitizers,
+#                                    fuzzing, the benchmarks and the Java bridge
+#   scripts/install-deps.sh sample   only what building phraxis needs
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev python3 binutils default-jdk-headless)
+# Building the engine and phraxis.
+sample_packages=(g++ cmake ninja-build)
+# Everything else: tests, sanitizer and fuzzing runtimes, benchmarks, the Java
+# bridge, the installed-package test.
+test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev python3 binutils
+               default-jdk-headless pkg-config)
+
+packages=("${sample_packages[@]}")
+[ "${1:-all}" = sample ] || packages+=("${test_packages[@]}")
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

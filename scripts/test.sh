@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=build
-options=(-DPHX_WERROR=ON)
+options=(-DPHX_WERROR=ON -DPHX_BUILD_TESTS=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=build-asan
   options+=(-DPHX_SANITIZE=ON -DPHX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
