@@ -1,6 +1,6 @@
 #include "latin/display_form.h"
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "latin/stemmer.h"
 
 namespace phx {

@@ -1,6 +1,6 @@
 #include "latin/english.h"
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "latin/display_form.h"
 #include "latin/go_phrases.h"
 #include "latin/highlight_markup.h"
@@ -24,6 +24,8 @@ bool english_adjective_ending(const LatinLanguage&, std::string_view text, const
 
 constexpr int kEnglishMaxPunctuationRemoved = 3;
 
+}  // namespace
+
 const LatinLanguage kEnglishLanguage{
     .language_id = kEnglish,
     .token_characters = {kSeparators, kLayout},
@@ -31,14 +33,7 @@ const LatinLanguage kEnglishLanguage{
     .word_characters = kWordCharacters,
     .letters = kLetters,
     .max_punctuation_removed = kEnglishMaxPunctuationRemoved,
-    .stop_words = &StopMemory::EnglishStopWords,
-    .stop_phrases = &StopMemory::EnglishStopPhrases,
-    .stop_verbs = &StopMemory::EnglishStopVerbs,
-    .abbreviations = &StopMemory::EnglishAbbreviations,
-    .go_list = &StopMemory::EnglishGoList,
-    .go_table = &StopMemory::EnglishGoTable,
     .parameters = &kEnglishParameters,
-    .parameter_record = &DocumentMemory::english_parameters,
     .normalise_word = normalise_word,
     .is_linking_word = nullptr,
     .collect_sentence = collect_sentence,
@@ -62,17 +57,5 @@ const LatinLanguage kEnglishLanguage{
     .sentence_quality = &kEnglishSentenceQuality,
     .after_marking = nullptr,
 };
-
-}  // namespace
-
-const LatinLanguage& english_language() { return kEnglishLanguage; }
-
-int read_english_buffer(DocumentMemory& doc, const StopMemory& stop, std::string_view text) {
-  return read_latin_buffer(kEnglishLanguage, doc, stop, text);
-}
-
-int select_english_keyphrases(DocumentMemory& doc, const StopMemory& stop) {
-  return select_latin_keyphrases(kEnglishLanguage, doc, stop);
-}
 
 }  // namespace phx

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/key_sentence.h"
 #include "latin/match_phrase.h"
 #include "latin/selection.h"
 #include "stopmem/stop_memory.h"
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 #include "text/latin1.h"
 
 namespace phx {
@@ -35,8 +35,9 @@ FoundGoPhrase* find_found(std::vector<FoundGoPhrase>& found, std::string_view te
 // twice: nothing more would change.
 int find_go_phrases(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
                     int wanted, std::vector<FoundGoPhrase>& found) {
-  const TermList& list = stop.*language.go_list;
-  const TextTable& types = stop.*language.go_table;
+  const GoPhraseList& go_phrases = stop.go_lists[language.language_id];
+  const TermList& list = go_phrases.list;
+  const TextTable& types = go_phrases.table;
   const int limit = std::min(go_count(stop, language.language_id), wanted);
   int seen_twice = 0;
   for (int i = 0; i < doc.sentence_count; ++i) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/key_sentence.h"
 #include "latin/selection.h"
-#include "latin/sentence_buffer.h"
-#include "text/convert_word.h"
+#include "core/sentence_buffer.h"
+#include "convert/convert_word.h"
 
 namespace phx {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/match_phrase.h"
 #include "latin/selection.h"
-#include "latin/sentence_buffer.h"
+#include "core/sentence_buffer.h"
 #include "text/latin1.h"
 
 namespace phx {

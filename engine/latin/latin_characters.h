@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "text/byte_set.h"
+#include "text/punctuation.h"
 
 namespace phx {
 
@@ -18,8 +19,9 @@ inline constexpr std::string_view kSeparatorBytes = " \n\t\v\f\r\b\xA0";
 // Punctuation: stripped from the edges of a word, and inside a phrase it
 // breaks the phrase. GS and RS stick to the word they touch and act as
 // punctuation.
-inline constexpr std::string_view kPunctuationBytes =
-    "().,;:[]{}!?<>~\"'`*&^%#$@|+=_\xAB\xBB\x91\x92\x93\x94\x1D\x1E";
+// The marks of text/punctuation.h, the apostrophe, the Windows quotes 0x91 to
+// 0x94, GS and RS.
+inline constexpr std::string_view kQuoteAndBoundaryBytes = "'\x91\x92\x93\x94\x1D\x1E";
 
 // Letters a normal form may hold: a-z, à-ö, ß and ù-ý. ø, þ and ÿ are none,
 // so a word holding them is not taken.
@@ -38,7 +40,7 @@ constexpr ByteSet join_sets(std::string_view a, std::string_view b) {
 
 inline constexpr ByteSet kSeparators(kSeparatorBytes);
 inline constexpr ByteSet kLayout = join_sets(kSeparatorBytes, "\x1D\x1E");
-inline constexpr ByteSet kPunctuation(kPunctuationBytes);
+inline constexpr ByteSet kPunctuation = join_sets(kMarkBytes, kQuoteAndBoundaryBytes);
 inline constexpr ByteSet kLetters(kLetterBytes);
 // Letters, digits, "-", "/" and the apostrophe.
 inline constexpr ByteSet kWordCharacters = join_sets(kLetterBytes, "0123456789-/'");

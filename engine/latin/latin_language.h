@@ -26,12 +26,12 @@
 #include <string_view>
 
 #include "containers/term_table.h"
+#include "stopmem/stop_memory.h"
 #include "latin/latin_parameters.h"
 #include "text/bounded_text.h"
 #include "text/byte_set.h"
 
 struct DocumentMemory;
-struct StopMemory;
 
 namespace phx {
 class TermList;
@@ -128,7 +128,10 @@ using KeySentenceStep = int (*)(const LatinLanguage& language, DocumentMemory& d
                                 SelectionTables& tables);
 
 struct LatinLanguage {
-  int language_id;  // LanguageId: whose go phrases apply
+  int language_id;  // LanguageId: whose lists and go phrases apply
+
+  // The language's lists in a StopMemory.
+  const LatinWordLists& lists(const StopMemory& stop) const { return stop.latin[language_id]; }
 
   // Character sets.
   TokenCharacters token_characters;
@@ -140,17 +143,9 @@ struct LatinLanguage {
   // A token from which more punctuation bytes are removed is no word.
   int max_punctuation_removed;
 
-  // Word lists of the StopMemory.
-  TextTable StopMemory::*stop_words;
-  TextTable StopMemory::*stop_phrases;
-  TextTable StopMemory::*stop_verbs;
-  TextTable StopMemory::*abbreviations;  // a full stop after one ends no sentence
-  TermList StopMemory::*go_list;         // go phrases in the order added
-  TextTable StopMemory::*go_table;       // go phrase -> its match type
-
-  // Parameter tables and the record of the DocumentMemory they fill.
+  // The tuned parameter tables; a selection fills the document's
+  // latin_parameters from them.
   const ParameterTable* parameters;
-  LatinParameters DocumentMemory::*parameter_record;
 
   // Reader steps.
   WordFilter normalise_word;

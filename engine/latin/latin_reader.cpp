@@ -1,7 +1,7 @@
 #include "latin/latin_reader.h"
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/candidates.h"
 #include "latin/latin_characters.h"
 #include "latin/token_reader.h"

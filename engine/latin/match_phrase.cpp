@@ -3,7 +3,7 @@
 #include <algorithm>
 
 
-#include "api/sentence_record.h"
+#include "core/sentence_record.h"
 #include "text/byte_set.h"
 #include "text/folding.h"
 #include "text/latin1.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/stemmer.h"
 #include "stopmem/stop_memory.h"
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 
 namespace phx {
 namespace {
@@ -201,7 +201,7 @@ bool passes_output_tests(const LatinLanguage& language, std::string_view variant
   const LatinParameters& p = tables.parameters;
   if (p.reject_capitalised != 0 && all_words_capitalised(display)) return false;
   if (language.has_adjective_ending(language, variant, stop)) return false;
-  if ((stop.*language.stop_phrases).has(variant)) return false;
+  if (language.lists(stop).stop_phrases.has(variant)) return false;
   if (tables.go_seen.has(variant)) return false;
   // Short phrases must earn their place by rank; acronyms always may.
   const bool long_enough =
@@ -213,7 +213,7 @@ bool passes_output_tests(const LatinLanguage& language, std::string_view variant
 
 int select_latin_keyphrases(const LatinLanguage& language, DocumentMemory& doc,
                             const StopMemory& stop) {
-  LatinParameters& parameters = doc.*language.parameter_record;
+  LatinParameters& parameters = doc.latin_parameters;
   parameters = lookup_parameters(*language.parameters, doc.phrase_target, doc.word_count);
   SelectionTables tables(buckets_for(doc.candidate_total), buckets_for(parameters.output_count));
   tables.parameters = parameters;

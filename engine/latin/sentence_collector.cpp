@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/latin_characters.h"
-#include "latin/sentence_buffer.h"
+#include "core/sentence_buffer.h"
 #include "stopmem/stop_memory.h"
 #include "text/latin1.h"
 
@@ -154,7 +154,7 @@ PhraseBuffer bare_word(const LatinLanguage& language, std::string_view token) {
 bool is_abbreviation(const LatinLanguage& language, std::string_view token,
                      const StopMemory& stop) {
   const PhraseBuffer word = bare_word(language, token);
-  return !word.empty() && (stop.*language.abbreviations).has(word);
+  return !word.empty() && language.lists(stop).abbreviations.has(word);
 }
 
 bool is_initials(std::string_view token) {
@@ -209,7 +209,8 @@ bool ends_sentence_before(const LatinLanguage& language, const DocumentMemory& d
   const std::string_view last_word = space == std::string_view::npos ? text : text.substr(space + 1);
   if (!is_abbreviation(language, last_word, stop)) return false;
   const PhraseBuffer word = bare_word(language, token);
-  return (stop.*language.stop_words).has(word) || (stop.*language.stop_phrases).has(word) ||
+  const LatinWordLists& lists = language.lists(stop);
+  return lists.stop_words.has(word) || lists.stop_phrases.has(word) ||
          (language.is_linking_word != nullptr && language.is_linking_word(language, word, stop));
 }
 

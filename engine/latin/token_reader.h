@@ -19,7 +19,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "latin/latin_language.h"
 
 namespace phx {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "japanese/japanese_selection.h"
 #include "japanese_run.h"
 #include "reader_test_support.h"

@@ -10,8 +10,8 @@
 #include "latin/english.h"
 #include "latin/highlight_markup.h"
 #include "latin/key_sentence.h"
-#include "api/sentence_record.h"
-#include "latin/sentence_buffer.h"
+#include "core/sentence_record.h"
+#include "core/sentence_buffer.h"
 
 namespace phx::testing {
 namespace {
@@ -35,7 +35,7 @@ std::string render_case(const RenderCase& c, StopMemory& stop) {
   slot.text = collected.sentences[0].text;
   slot.mask = collected.sentences[0].mask;
   for (const std::string& phrase : c.phrases) {
-    mark_phrase(english_language(), slot, stop, phrase, 0);
+    mark_phrase(kEnglishLanguage, slot, stop, phrase, 0);
   }
   tidy_highlight(slot.text, slot.mask);
   // PhxSetHighlightType keeps elided text whenever it is to be grey.

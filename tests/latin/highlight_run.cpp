@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "english_run.h"
 
 namespace phx::testing {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "api/document_memory.h"
-#include "api/sentence_record.h"
+#include "core/document_memory.h"
+#include "core/sentence_record.h"
 #include "highlight_run.h"
 #include "latin/english.h"
-#include "latin/sentence_buffer.h"
+#include "core/sentence_buffer.h"
 #include "latin/sentence_collector.h"
 
 namespace phx::testing {
@@ -220,7 +220,7 @@ TEST(SentenceEndsAfter, DecidesOnTheLastMeaningfulByte) {
       {"\"Fig.\"", "\"Fig.\"", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(sentence_ends_after(english_language(), c.token, c.sentence, *stop), c.ends)
+    EXPECT_EQ(sentence_ends_after(kEnglishLanguage, c.token, c.sentence, *stop), c.ends)
         << c.token << " in " << c.sentence;
   }
   EXPECT_EQ(PhxClearStopMemory(stop), 0);

@@ -25,7 +25,7 @@ std::vector<std::string> tokens_of(const std::vector<std::string>& buffers) {
     TokenBuffer token;
     for (;;) {
       TokenRead read = read_token(token, kMaxTokenBytes, buffer, position, *doc,
-                                  english_language().token_characters);
+                                  kEnglishLanguage.token_characters);
       if (read == kTokenBufferEnded) break;
       tokens.emplace_back(token.view());
     }
@@ -96,7 +96,7 @@ std::vector<int> breaks_of(const std::string& text) {
   TokenBuffer token;
   const std::string buffer = text + " ";
   while (read_token(token, kMaxTokenBytes, buffer, position, *doc,
-                    english_language().token_characters) != kTokenBufferEnded) {
+                    kEnglishLanguage.token_characters) != kTokenBufferEnded) {
     breaks.push_back(doc->phrase_break);
     doc->phrase_break = 0;  // the buffer reader consumes it
   }
@@ -120,7 +120,7 @@ TEST(TokenReader, CountsTokensWithinTheLine) {
   const std::string buffer = "one two\nthree ";
   std::vector<int> positions;
   while (read_token(token, kMaxTokenBytes, buffer, position, *doc,
-                    english_language().token_characters) != kTokenBufferEnded) {
+                    kEnglishLanguage.token_characters) != kTokenBufferEnded) {
     positions.push_back(doc->line_word_position);
   }
   EXPECT_EQ(positions, (std::vector<int>{1, 2, 1}));

@@ -1,11 +1,11 @@
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 
 #include <new>
 
 #include "text/char_codes.h"
 #include "text/code_page_437.h"
 #include "text/ucs2.h"
-#include "text/wide_codecs.h"
+#include "convert/wide_codecs.h"
 
 namespace phx {
 namespace {

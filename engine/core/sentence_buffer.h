@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "api/sentence_record.h"
+#include "core/sentence_record.h"
 
 namespace phx {
 

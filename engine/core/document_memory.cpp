@@ -1,4 +1,4 @@
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 
 // Tables are made with their bucket count here; their bucket arrays are
 // allocated on first use, so that a document costs little until it is read.

@@ -2,15 +2,15 @@
 // desired number of key phrases from 3 to 30. The Japanese pipeline reads the
 // row for the document's phrase target; what each column controls is told
 // where it is used. Column 1 is always 20 times N.
-#include "japanese/phrase_count_parameters.h"
+#include "core/phrase_count_parameters.h"
 
-#include <cmath>
+#include "core/phrase_count.h"
 
 namespace phx {
 namespace {
 
-constexpr int kFirstRow = 3;
-constexpr int kLastRow = 30;
+constexpr int kFirstRow = kFewestPhrases;
+constexpr int kLastRow = kMostPhrases;
 
 // N, then columns 1 to 25.
 constexpr double kRows[kLastRow - kFirstRow + 1][26] = {
@@ -46,13 +46,7 @@ constexpr double kRows[kLastRow - kFirstRow + 1][26] = {
 
 }  // namespace
 
-int phrase_count_row(double phrase_target) {
-  // Round half up (add 0.5, truncate toward zero), then hold within 3..30.
-  double rounded = std::trunc(phrase_target + 0.5);
-  if (!(rounded >= kFirstRow)) return kFirstRow;
-  if (rounded > kLastRow) return kLastRow;
-  return static_cast<int>(rounded);
-}
+int phrase_count_row(double phrase_target) { return desired_phrase_rows(phrase_target); }
 
 JapaneseParameters load_japanese_parameters(double phrase_target) {
   const double* c = kRows[phrase_count_row(phrase_target) - kFirstRow];

@@ -1,4 +1,4 @@
-#include "text/wide_codecs.h"
+#include "convert/wide_codecs.h"
 
 #include "japanese/jpio.h"
 #include "korean/korean_codes.h"

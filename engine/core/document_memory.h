@@ -7,18 +7,19 @@
 #include <memory>
 #include <new>
 
-#include "api/sentence_record.h"
 #include "containers/term_list.h"
 #include "containers/term_table.h"
-#include "filters/filter_states.h"
-#include "japanese/japanese_codec_state.h"
-#include "japanese/japanese_reader_state.h"
-#include "japanese/phrase_count_parameters.h"
-#include "korean/korean_codec_state.h"
-#include "latin/latin_parameters.h"
-#include "latin/sentence_buffer.h"
-#include "stopmem/stop_memory.h"
+#include "core/filter_states.h"
+#include "core/handle_stamp.h"
+#include "core/japanese_codec_state.h"
+#include "core/japanese_reader_state.h"
+#include "core/korean_codec_state.h"
+#include "core/latin_parameters_record.h"
+#include "core/phrase_count_parameters.h"
+#include "core/sentence_buffer.h"
+#include "core/sentence_record.h"
 #include "text/bounded_text.h"
+#include "text/char_codes.h"
 
 namespace phx {
 
@@ -92,11 +93,9 @@ struct DocumentMemory {
   int hyphen_continued = 0;
   phx::TokenBuffer hyphen_lookahead;
 
-  phx::LatinParameters english_parameters;  // looked up at every English selection
-  int english_hits = 0;
-  int french_hits = 0;
-  int spanish_hits = 0;
-  int german_hits = 0;
+  phx::LatinParameters latin_parameters;  // looked up at every Latin-script selection
+  // Automatic mode: list hits counted for each language, by language id.
+  int identification_hits[phx::kLanguageCount] = {};
 
   // Partial characters and the UCS2 byte order carried from one buffer to
   // the next; reset (all zero) when the record is made.
@@ -129,6 +128,12 @@ struct DocumentMemory {
 };
 
 namespace phx {
+
+// The language the engine reads the document in: the caller's, else the
+// identified one (0 while automatic mode has not decided).
+inline int effective_language(const DocumentMemory& doc) {
+  return doc.language != 0 ? doc.language : doc.identified_language;
+}
 
 // Makes an empty store of kSentenceStoreSize sentences and switches
 // highlights on. 0, or 1 when memory ran out (the record is then unchanged).
