@@ -29,6 +29,7 @@ struct JapaneseReaderState {
   // gap weight, which line breaks and blanks raise.
   int line_breaks = 0;
   char16_t previous = 0;  // last character accepted
+  char16_t last_unit = 0;  // last unit consumed, whatever it was
   // 0 between texts, 1 inside one; sentences: 2 inside a 「…」 quotation.
   int state = 0;
   // Sentences only: the sentence grew too long and is read to its end

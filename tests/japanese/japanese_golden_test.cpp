@@ -62,7 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoldenCase{"news_earthquake", 7, -1}, GoldenCase{"news_earthquake", 7, 15},
                       GoldenCase{"tech_database", 7, -1}, GoldenCase{"tech_database", 12, 11},
                       GoldenCase{"tech_database", 3, -1}, GoldenCase{"long_library_report", 7, -1},
-                      GoldenCase{"long_library_report", 20, 10}),
+                      GoldenCase{"long_library_report", 20, 10},
+                      // Ten texts of other kinds, for reviewing the phrases.
+                      GoldenCase{"quality_recipe", 7, -1}, GoldenCase{"quality_legal", 7, -1},
+                      GoldenCase{"quality_novel", 7, -1}, GoldenCase{"quality_business_mail", 7, -1},
+                      GoldenCase{"quality_medical", 7, -1}, GoldenCase{"quality_sports", 7, -1},
+                      GoldenCase{"quality_travel", 7, 8}, GoldenCase{"quality_review", 7, -1},
+                      GoldenCase{"quality_economy", 7, -1}, GoldenCase{"quality_science", 7, -1}),
     [](const ::testing::TestParamInfo<GoldenCase>& test) {
       std::string name = test.param.document;
       name += "_n" + std::to_string(static_cast<int>(test.param.phrases_wanted));

@@ -56,6 +56,11 @@ TEST(SegmentReader, CutsWhereTheScriptChanges) {
       // A short line ends a segment; a long wrapped line does not.
       {u"情報\n処理", {u"情報", u"処理"}},
       {std::u16string(29, u'漢') + u"字\n処理", {std::u16string(29, u'漢') + u"字処理"}},
+      {std::u16string(29, u'漢') + u"字\r\n処理", {std::u16string(29, u'漢') + u"字処理"}},
+      // An empty line ends a paragraph, even after a long line.
+      {std::u16string(29, u'漢') + u"字\n\n処理", {std::u16string(29, u'漢') + u"字", u"処理"}},
+      {std::u16string(29, u'漢') + u"字\r\n\r\n処理",
+       {std::u16string(29, u'漢') + u"字", u"処理"}},
       // Heading and block marks end segments and are never part of one.
       {u"見出し\u001D本文", {u"見出し", u"本文"}},
   };

@@ -86,11 +86,20 @@ TEST(SentenceReader, SentencesAndMasks) {
   }
 }
 
-TEST(SentenceReader, WrappedLinesJoin) {
+TEST(SentenceReader, WrappedLinesJoinUntilAnEmptyLine) {
   const std::u16string line(40, u'字');
-  const auto sentences = sentences_of(line + u"\n" + line + u"。");
-  ASSERT_EQ(sentences.size(), 1u);
-  EXPECT_EQ(sentences[0].text.size(), 81u);
+  for (const char16_t* line_end : {u"\n", u"\r\n"}) {
+    const auto sentences = sentences_of(line + line_end + line + u"。");
+    ASSERT_EQ(sentences.size(), 1u);
+    EXPECT_EQ(sentences[0].text.size(), 81u);
+  }
+  // A headline over a paragraph: the empty line ends the headline.
+  for (const char16_t* empty_line : {u"\n\n", u"\r\n\r\n"}) {
+    const auto sentences = sentences_of(line + empty_line + u"\u3000本文です。");
+    ASSERT_EQ(sentences.size(), 2u);
+    EXPECT_EQ(sentences[0].text, line);
+    EXPECT_EQ(utf8(sentences[1].text), "本文です。");
+  }
 }
 
 TEST(SentenceReader, SplitAnywhereGivesTheSameSentences) {
