@@ -323,6 +323,12 @@ bool passes_output_filter(const DocumentMemory& doc, const StopMemory& stop, Wid
   std::int32_t verb_uses = 0;
   if (doc.verb_use_count.get_int(c, &verb_uses) == 0 && verb_uses > 0) return false;
   if (stop.JapaneseTimeWords.has(c) || stop.JapaneseStopPhrases.has(c)) return false;
+  // A caller's stop phrase is stored as typed, not as a key: a Latin one
+  // (IBM) is matched against the spelling that would be shown.
+  if (const TermValue* spelling = doc.latin_spelling.find(c);
+      spelling != nullptr && stop.JapaneseStopPhrases.has(spelling->wide_text_view())) {
+    return false;
+  }
   const bool has_latin = std::any_of(c.begin(), c.end(), is_latin_letter);
   if (c.size() < 3 && has_latin) return false;
   if (script_mask(c) == kScriptLatin) {

@@ -115,6 +115,20 @@ TEST(JapanesePipeline, UserStopPhrasesAreNotOutput) {
   for (const auto& p : r.phrases) EXPECT_NE(p, first);
 }
 
+TEST(JapanesePipeline, UserStopPhraseInLatinLettersMatchesTheShownSpelling) {
+  const std::u16string text = repeated(u"IBMのサーバーとIBMのパソコン。", 3);
+  auto has_ibm = [](const JapaneseResult& r) {
+    for (const auto& p : r.phrases) {
+      if (utf8(p) == "IBM") return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(has_ibm(run_japanese(text)));
+  JapaneseRun run;
+  run.prepare_stop = [](StopMemory* stop) { ASSERT_EQ(PhxAddStopPhrase(stop, 3, 3, "IBM"), 0); };
+  EXPECT_FALSE(has_ibm(run_japanese(text, run)));
+}
+
 TEST(JapanesePipeline, GoPhrasesComeFirstWithScoreZero) {
   const std::u16string text =
       u"自然言語処理の研究が進んだ。形態素解析と構文解析が基本である。"
