@@ -78,10 +78,10 @@ bool passes_stop_lists(const LatinLanguage& language, std::string_view form,
   return has_part_not_in(form, stop_words);
 }
 
-void normalise_word(const LatinLanguage& language, std::string_view token, PhraseBuffer& normal,
-                    const StopMemory& stop) {
+void normalise_word(const LatinContext& context, std::string_view token, PhraseBuffer& normal) {
+  const LatinLanguage& language = context.language;
   if (!strip_word(language, token, normal) || !has_word_shape(language, normal) ||
-      !passes_stop_lists(language, normal, stop)) {
+      !passes_stop_lists(language, normal, context.stop)) {
     normal.clear();
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/latin_context.h"
 #include "core/document_memory.h"
 #include "latin/english.h"
 #include "latin/key_sentence.h"
@@ -90,7 +91,8 @@ class KeySentenceChoice : public ::testing::Test {
     SelectionTables tables(11, 11);
     tables.highlight_slots.resize(phrases.size());
     for (const KeyPhrase& phrase : phrases) {
-      EXPECT_EQ(choose_key_sentence(kEnglishLanguage, *doc_, *stop_, phrase, tables), 0);
+      const LatinContext context{kEnglishLanguage, *doc_, *stop_};
+      EXPECT_EQ(choose_key_sentence(context, phrase, tables), 0);
     }
     std::vector<std::string> texts;
     for (int i = 0; i < doc_->highlight_count; ++i) texts.push_back(tables.highlight_slots[i].text);
@@ -226,12 +228,13 @@ TEST(MarkPhrase, SpreadsToTheNearestBoundary) {
   slot.text = "The solar panel, it glows.";
   slot.mask = std::string("\x1Do\x1D") + "o" + "ooooo" + "o" + "ooooo\x1D" + "o" + "\x1D\x1D" +
               "o" + "ooooo\x1D";
-  mark_phrase(kEnglishLanguage, slot, *stop, "panel", 0);
+  testing::StepContext step(kEnglishLanguage, *stop);
+  mark_phrase(step.context, slot, "panel", 0);
   EXPECT_EQ(slot.mask, std::string("\x1Do\x1D") + "O" + "OOOOO" + "O" + "OOOOO\x1D" + "o" +
                            "\x1D\x1D" + "o" + "ooooo\x1D");
   // A phrase that is not in the slot changes nothing.
   const std::string before = slot.mask;
-  mark_phrase(kEnglishLanguage, slot, *stop, "wind", 0);
+  mark_phrase(step.context, slot, "wind", 0);
   EXPECT_EQ(slot.mask, before);
   EXPECT_EQ(PhxClearStopMemory(stop), 0);
 }

@@ -8,6 +8,7 @@
 #include "latin/english.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/latin_context.h"
 
 namespace phx {
 namespace {
@@ -19,7 +20,8 @@ class WordFilterTest : public ::testing::Test {
 
   static std::string normal_of(const std::string& token) {
     PhraseBuffer normal;
-    normalise_word(kEnglishLanguage, token, normal, *stop_);
+    testing::StepContext step(kEnglishLanguage, *stop_);
+    normalise_word(step.context, token, normal);
     return std::string(normal.view());
   }
 

@@ -1,5 +1,6 @@
-// Runs an English document through the public interface and collects what
-// comes back, for the pipeline, golden and split tests.
+// Runs a document of any language through the public interface and collects
+// what comes back, for the pipeline, golden and split tests of every
+// language.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,7 @@
 
 namespace phx::testing {
 
-struct EnglishResult {
+struct RunResult {
   int read_result = 0;  // first non-zero result of a read, or of the end
   std::vector<std::string> phrases;  // as Latin-1, whatever the output code
   std::vector<double> scores;
@@ -21,7 +22,8 @@ struct EnglishResult {
   int whole_document = 0;
 };
 
-struct EnglishRun {
+struct LanguageRun {
+  int language = 1;  // LanguageId; 0 lets the engine identify it
   int input_code = 0;
   int output_code = 0;
   double phrases_wanted = 7.0;
@@ -43,7 +45,7 @@ struct EnglishRun {
 // Encodes Latin-1 text in the input code (0, 1 or 2) of the run.
 std::string encode_input(std::string_view latin1, int code);
 
-EnglishResult run_english(std::string_view latin1_text, const EnglishRun& run = {});
+RunResult run_document(std::string_view latin1_text, const LanguageRun& run = {});
 
 // Every buffer of `size` bytes (the last one shorter).
 std::vector<std::size_t> cuts_every(std::size_t size, std::size_t length);

@@ -17,6 +17,7 @@ struct GoPhrase {
 };
 
 struct HighlightRun {
+  int language = 1;  // LanguageId
   int highlight_type = 0;
   bool activate = true;  // call PhxActivateHighlights (go phrases switch it on too)
   double phrases_wanted = 7.0;

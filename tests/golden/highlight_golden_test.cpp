@@ -15,15 +15,17 @@
 #include <sstream>
 #include <string>
 
-#include "highlight_run.h"
+#include "support/highlight_run.h"
 #include "support/golden.h"
 
 namespace phx::testing {
 namespace {
 
-const std::string kGoldenDir = std::string(PHX_SOURCE_DIR) + "/tests/latin/golden/";
-
+using phx_test::golden_dir;
 using phx_test::read_file;
+
+// The English corpus, read with highlights.
+const std::string kGoldenDir = golden_dir("english");
 
 std::string read_document(const char* name) { return read_file(kGoldenDir + name + ".txt"); }
 

@@ -1,33 +1,34 @@
-#include "highlight_run.h"
+#include "support/highlight_run.h"
 
 #include <gtest/gtest.h>
 
 #include "core/document_memory.h"
-#include "english_run.h"
+#include "support/language_run.h"
 
 namespace phx::testing {
 
 HighlightResult run_with_highlights(std::string_view latin1_text, const HighlightRun& run) {
-  EnglishRun english;
-  english.output_code = run.output_code;
-  english.phrases_wanted = run.phrases_wanted;
-  english.text_filter = run.text_filter;
-  english.cuts = run.cuts;
-  english.highlights = run.activate;
-  english.highlight_type = run.highlight_type;
-  english.prepare_stop = [&run](StopMemory* stop) {
+  LanguageRun document;
+  document.language = run.language;
+  document.output_code = run.output_code;
+  document.phrases_wanted = run.phrases_wanted;
+  document.text_filter = run.text_filter;
+  document.cuts = run.cuts;
+  document.highlights = run.activate;
+  document.highlight_type = run.highlight_type;
+  document.prepare_stop = [&run](StopMemory* stop) {
     for (const GoPhrase& go : run.go_phrases) {
-      EXPECT_EQ(PhxAddGoPhrase(stop, 1, 0, go.text.c_str(), go.match_type), 0) << go.text;
+      EXPECT_EQ(PhxAddGoPhrase(stop, run.language, 0, go.text.c_str(), go.match_type), 0) << go.text;
     }
   };
   HighlightResult result;
-  english.inspect = [&result](DocumentMemory* doc) {
+  document.inspect = [&result](DocumentMemory* doc) {
     for (int i = 0; doc->sentences.active() && i < doc->sentence_count; ++i) {
       const SentenceRecord& record = doc->sentences[i];
       result.sentences.push_back({record.text, record.mask, record.position});
     }
   };
-  EnglishResult read = run_english(latin1_text, english);
+  RunResult read = run_document(latin1_text, document);
   result.result = read.read_result;
   result.phrases = std::move(read.phrases);
   result.scores = std::move(read.scores);

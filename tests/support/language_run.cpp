@@ -1,4 +1,4 @@
-#include "english_run.h"
+#include "support/language_run.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +72,8 @@ std::vector<std::size_t> cuts_every(std::size_t size, std::size_t length) {
   return cuts;
 }
 
-EnglishResult run_english(std::string_view latin1_text, const EnglishRun& run) {
-  EnglishResult result;
+RunResult run_document(std::string_view latin1_text, const LanguageRun& run) {
+  RunResult result;
   StopMemory* stop = run.shared_stop;
   DocumentMemory* doc = nullptr;
   if (stop == nullptr) {
@@ -81,7 +81,7 @@ EnglishResult run_english(std::string_view latin1_text, const EnglishRun& run) {
   }
   EXPECT_EQ(PhxCreateDocumentMemory(&doc), 0);
   if (run.prepare_stop) run.prepare_stop(stop);
-  EXPECT_EQ(PhxSetDocumentLanguage(doc, 1), 0);
+  EXPECT_EQ(PhxSetDocumentLanguage(doc, run.language), 0);
   EXPECT_EQ(PhxSetInputCode(doc, run.input_code), 0);
   EXPECT_EQ(PhxSetOutputCode(doc, run.output_code), 0);
   EXPECT_EQ(PhxSetNumberPhrases(doc, run.phrases_wanted), 0);
