@@ -27,6 +27,33 @@ TEST(JapanesePipeline, SingleKanjiGiveNoUnitsAndNoPhrases) {
   EXPECT_TRUE(r.phrases.empty());
 }
 
+// With three phrases wanted, 60 units survive. Every candidate below is
+// its own unit and occurs once, early, so all score alike; the last one,
+// met before の, would come first with the particle bonus if its unit
+// survived. A unit that only ties the lowest score of a full ranking is
+// dropped.
+TEST(JapanesePipeline, UnitTiedWithTheLowestOfAFullRankingIsDropped) {
+  auto document = [](int plain_candidates) {
+    std::u16string text;
+    char16_t first = 0x8A00;  // 言 and the kanji after it: none a numeral or prefix
+    for (int i = 0; i < plain_candidates; ++i) {
+      text += std::u16string(1, first++) + u"研究所長、";
+    }
+    return text + std::u16string(1, first) + u"研究所長の話。";
+  };
+  JapaneseRun run;
+  run.input_code = 2;  // not all of these kanji have a Shift-JIS code
+  run.phrases_wanted = 3;
+  const JapaneseResult not_full = run_japanese(document(59), run);
+  ASSERT_FALSE(not_full.phrases.empty());
+  EXPECT_EQ(not_full.phrases[0], std::u16string(1, char16_t{0x8A00 + 59}) + u"研究所長");
+  const JapaneseResult full = run_japanese(document(60), run);
+  ASSERT_FALSE(full.phrases.empty());
+  for (const auto& p : full.phrases) {
+    EXPECT_NE(p, std::u16string(1, char16_t{0x8A00 + 60}) + u"研究所長") << phrases(full);
+  }
+}
+
 TEST(JapanesePipeline, CountsSegmentsAndContentWords) {
   const JapaneseResult r = run_japanese(u"東京都に住んでいる田中さんはコンピュータを使います。");
   EXPECT_EQ(r.word_count, 5);
