@@ -12,6 +12,7 @@
 #include "core/filter_states.h"
 #include "core/handle_stamp.h"
 #include "core/japanese_codec_state.h"
+#include "core/japanese_reader_state.h"
 #include "core/korean_codec_state.h"
 #include "core/latin_parameters_record.h"
 #include "core/phrase_count_parameters.h"
@@ -108,6 +109,9 @@ struct DocumentMemory {
   phx::TermList wide_candidate_list;
   phx::WideTable wide_candidate_count;
   phx::WideTable wide_first_position;
+  // The Japanese readers' positions and unfinished segment and sentence.
+  phx::JapaneseReaderState japanese_segment_reader;
+  phx::JapaneseReaderState japanese_sentence_reader;
 
   int highlights_active = 0;
   int highlight_bits = 0;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/error_codes.h"
+#include "japanese/japanese_pipeline.h"
 #include "latin/english.h"
 #include "latin/latin_pipeline.h"
 #include "text/char_codes.h"
@@ -20,7 +21,7 @@ constexpr LanguageEntry kLanguages[] = {
     // id, name, ISO code, input codes, closing code, identified, pipeline, description
     {kEnglish, "English", "en", kLatinCodes, kLatin1, true, &kLatinPipeline, &kEnglishLanguage},
     {kFrench, "French", "fr", kLatinCodes, kLatin1, true, nullptr, nullptr},
-    {kJapanese, "Japanese", "ja", kJapaneseCodes, kShiftJis, false, nullptr, nullptr},
+    {kJapanese, "Japanese", "ja", kJapaneseCodes, kShiftJis, false, &kJapanesePipeline, nullptr},
     {kGerman, "German", "de", kLatinCodes, kLatin1, true, nullptr, nullptr},
     {kSpanish, "Spanish", "es", kLatinCodes, kLatin1, true, nullptr, nullptr},
     {kKorean, "Korean", "ko", kKoreanCodes, kKsc, false, nullptr, nullptr},
