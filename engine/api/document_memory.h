@@ -12,6 +12,7 @@
 #include "containers/term_table.h"
 #include "filters/filter_states.h"
 #include "japanese/japanese_codec_state.h"
+#include "japanese/japanese_reader_state.h"
 #include "japanese/phrase_count_parameters.h"
 #include "korean/korean_codec_state.h"
 #include "latin/latin_parameters.h"
@@ -109,6 +110,9 @@ struct DocumentMemory {
   phx::TermList wide_candidate_list;
   phx::WideTable wide_candidate_count;
   phx::WideTable wide_first_position;
+  // The Japanese readers' positions and unfinished segment and sentence.
+  phx::JapaneseReaderState japanese_segment_reader;
+  phx::JapaneseReaderState japanese_sentence_reader;
 
   int highlights_active = 0;
   int highlight_bits = 0;

@@ -1,5 +1,7 @@
 #include "api/language_pipeline.h"
 
+#include "japanese/japanese_reader.h"
+#include "japanese/japanese_selection.h"
 #include "latin/english.h"
 #include "text/char_codes.h"
 
@@ -7,6 +9,7 @@ namespace phx {
 namespace {
 
 constexpr LanguagePipeline kEnglishPipeline{read_english_buffer, select_english_keyphrases};
+constexpr LanguagePipeline kJapanesePipeline{read_japanese_buffer, select_japanese_keyphrases};
 
 }  // namespace
 
@@ -14,6 +17,8 @@ const LanguagePipeline* pipeline_for(int language) {
   switch (language) {
     case kEnglish:
       return &kEnglishPipeline;
+    case kJapanese:
+      return &kJapanesePipeline;
     default:
       return nullptr;
   }
