@@ -2,6 +2,8 @@
 
 #include "japanese/japanese_reader.h"
 #include "japanese/japanese_selection.h"
+#include "korean/korean_reader.h"
+#include "korean/korean_selection.h"
 #include "latin/english.h"
 #include "text/char_codes.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr LanguagePipeline kEnglishPipeline{read_english_buffer, select_english_keyphrases};
 constexpr LanguagePipeline kJapanesePipeline{read_japanese_buffer, select_japanese_keyphrases};
+constexpr LanguagePipeline kKoreanPipeline{read_korean_buffer, select_korean_keyphrases};
 
 }  // namespace
 
@@ -19,6 +22,8 @@ const LanguagePipeline* pipeline_for(int language) {
       return &kEnglishPipeline;
     case kJapanese:
       return &kJapanesePipeline;
+    case kKorean:
+      return &kKoreanPipeline;
     default:
       return nullptr;
   }

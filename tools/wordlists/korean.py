@@ -144,11 +144,13 @@ class Dictionary:
         return best
 
     def ranked(self, costs, tag=None):
-        """Surfaces by cost; among equal costs, stems with more attested
-        inflections first, then in code order."""
+        """Surfaces by cost. For stems (`tag` given), those with inflected
+        forms in the dictionary come first: the dictionary lists inflections
+        that a corpus attests, and some common stems (세 'count') carry a
+        high cost of their own; among equal costs, more inflections first."""
         def key(s):
             attested = self.inflections[s + '/' + tag] if tag else 0
-            return (costs[s], -attested, s)
+            return (0 if attested or not tag else 1, costs[s], -attested, s)
         return sorted(costs, key=key)
 
 
