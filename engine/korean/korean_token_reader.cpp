@@ -67,15 +67,17 @@ KoreanTokenRead read_korean_token(KoreanToken& token, std::size_t limit, WideVie
   if (doc.hyphen_pending == 0) {
     skip_gap(text, position, doc);
     fits = copy_token(token, room, text, position);
+    // A Latin word ending in a hyphen before a separator may go on after a
+    // line end; the hyphen comes back unless it does. Any other token keeps
+    // its hyphen (a rule of dashes stays whole).
     const WideChar last = token.back();
-    if (token.size() > start_length && (last == u'-' || last == kSoftHyphen) &&
-        is_korean_separator(unit_at(text, position))) {
+    if (token.size() > start_length && token.size() >= 2 && (last == u'-' || last == kSoftHyphen) &&
+        is_korean_separator(unit_at(text, position)) &&
+        all_latin_letters(token.view().substr(0, token.size() - 1))) {
       token.pop_back();
       ++room;
-      if (!token.empty() && all_latin_letters(token.view())) {
-        doc.hyphen_pending = 1;
-        doc.newline_seen = 0;
-      }
+      doc.hyphen_pending = 1;
+      doc.newline_seen = 0;
     }
   }
   if (doc.hyphen_pending != 0) {

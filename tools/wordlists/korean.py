@@ -221,10 +221,11 @@ def particle_combinations(dic, singles):
 
 # Common particles whose cheapest reading is another part of speech (와 as
 # 오+아, 나 as the pronoun).
-EXTRA_PARTICLES = '나 와 요 야'.split()
-# A particle reading must be trained to count against a cheaper ending or
-# copula reading; surfaces read more cheaply as nouns, verbs, pronouns,
-# adverbs or affixes are no particles.
+EXTRA_PARTICLES = '나 와 요 야 랑 께 이며 하며 말고'.split()
+# A particle reading must be common: rarer particle readings are mostly
+# dialect or misanalysed forms (간이, 이사) whose removal would cut nouns
+# short; surfaces read more cheaply as nouns, verbs, pronouns, adverbs or
+# affixes are no particles.
 PARTICLE_COST_LIMIT = 2400
 NOT_PARTICLE_TAGS = ('NNG', 'NNP', 'NNB', 'NNBC', 'NP', 'NR', 'VV', 'VX', 'VA', 'XSN', 'XSA',
                      'XSV', 'IC', 'MAG', 'MM', 'XR')
@@ -235,12 +236,17 @@ def make_particles(dic):
     costs = dic.surfaces(j_tags, LONGEST['particles'], own_tag=False)
     def is_particle(s):
         tag = dic.tag_of(s)
-        if tag.startswith('J'):
-            return True
-        return tag.split('+')[0] not in NOT_PARTICLE_TAGS and costs[s] <= PARTICLE_COST_LIMIT
+        return costs[s] <= PARTICLE_COST_LIMIT and tag.split('+')[0] not in NOT_PARTICLE_TAGS
     singles = EXTRA_PARTICLES + [s for s in dic.ranked(costs) if is_particle(s)]
     combos = particle_combinations(dic, set(singles))
     return fill('particles', singles + combos, must('particles'))
+
+
+# One-syllable endings that are also the tails of common particles (에서,
+# 을, 이야): after a noun they would make it look like a verb form (도서관에서
+# read as 도서관 + 에 + 서, 말을 as 말 + 을). The forms they end are caught
+# by the longer endings (어서, 아서) and by the rules for adnominal forms.
+PARTICLE_TAIL_ENDINGS = {'서', '을', '야'}
 
 
 def make_endings(dic):
@@ -254,7 +260,8 @@ def make_endings(dic):
             if ch in standard and s[:i] + standard[ch] + s[i + 1:] in costs:
                 return True
         return False
-    ranked = [s for s in dic.ranked(costs) if not colloquial(s)]
+    ranked = [s for s in dic.ranked(costs)
+              if not colloquial(s) and s not in PARTICLE_TAIL_ENDINGS]
     return fill('endings', ranked, must('endings'))
 
 
@@ -342,10 +349,10 @@ def swallowers(entries, nouns, particles, keep):
     return {h: ns for h, ns in swallowed.items() if h not in keep}
 
 
-def vet(name, ranked, nouns, particles, other_heads=()):
+def vet(name, ranked, nouns, particles, keep_anyway=()):
     """Fills a list of heads from `ranked`, dropping every entry that would
-    swallow a guarded noun, and any content word."""
-    keep = set(must(name))
+    swallow a guarded noun (unless kept anyway), and any content word."""
+    keep = set(must(name)) | set(keep_anyway)
     candidates = [s for s in ranked if s not in CONTENT_WORDS]
     # Everything that could end up in the list is tested at once; an entry is
     # judged by itself, so the order of removal does not matter.
@@ -357,10 +364,8 @@ def vet(name, ranked, nouns, particles, other_heads=()):
         seen.add(s)
         pool.append(s)
     bad = swallowers(pool, nouns, particles, keep)
-    for head in sorted(bad, key=lambda h: (len(h), h))[:0]:
-        print(name, head, bad[head][:5])
     dropped = [s for s in pool if s in bad]
-    out = fill(name, [s for s in pool if s not in bad], must(name))
+    out = fill(name, [s for s in pool if s not in bad], must(name) + list(keep_anyway))
     print(f'{name}: {len(dropped)} entries dropped as swallowers of common nouns, '
           f'e.g. {" ".join(dropped[:12])}')
     return out
@@ -394,7 +399,8 @@ def main():
     lists['particles'] = make_particles(dic)
     particles = set(lists['particles'])
     nouns = guarded_nouns(dic, GUARDED_NOUNS)
-    lists['stop_words'] = vet('stop_words', make_stop_words(dic, set(nouns)), nouns, particles)
+    lists['stop_words'] = vet('stop_words', make_stop_words(dic, set(nouns)), nouns, particles,
+                              read_words('korean', 'bound_nouns_keep.txt'))
     lists['adverbs'] = vet('adverbs', make_adverbs(dic), nouns, particles)
     lists['adjective_stems'] = make_adjective_stems(dic)
     lists['verb_stems'] = make_verb_stems(dic)
