@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "containers/term_table.h"
 #include "phx_api.h"
 

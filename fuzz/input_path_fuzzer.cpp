@@ -20,7 +20,7 @@
 
 #include "filters/email_filter.h"
 #include "filters/filter_output.h"
-#include "filters/filter_states.h"
+#include "core/filter_states.h"
 #include "filters/html_filter.h"
 #include "filters/text_filter.h"
 #include "phx_api.h"

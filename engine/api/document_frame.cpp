@@ -1,10 +1,10 @@
 #include "api/document_frame.h"
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
-#include "api/language_pipeline.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "input/input_path.h"
 #include "input/language_identifier.h"
+#include "languages/language_manifest.h"
 #include "text/char_codes.h"
 
 namespace phx {
@@ -25,10 +25,6 @@ int read_closing_text(DocumentMemory& doc, StopMemory& stop, int code) {
 
 }  // namespace
 
-int effective_language(const DocumentMemory& doc) {
-  return doc.language != 0 ? doc.language : doc.identified_language;
-}
-
 int read_document_buffer(DocumentMemory& doc, StopMemory& stop, std::string_view buffer) {
   if (doc.document_ended != 0) return kDocumentEnded;
   DecodedText decoded{buffer, nullptr};
@@ -48,8 +44,9 @@ int read_document_buffer(DocumentMemory& doc, StopMemory& stop, std::string_view
       return result;
     }
   }
-  if (const LanguagePipeline* pipeline = pipeline_for(language)) {
-    return pipeline->read(doc, stop, decoded.text);
+  const LanguageEntry* entry = language_entry(language);
+  if (entry != nullptr && entry->pipeline != nullptr) {
+    return entry->pipeline->read(*entry, doc, stop, decoded.text);
   }
   return kOk;
 }
@@ -57,12 +54,11 @@ int read_document_buffer(DocumentMemory& doc, StopMemory& stop, std::string_view
 int signal_document_end(DocumentMemory& doc, StopMemory& stop) {
   // The closing text goes through as Shift-JIS or KSC for Japanese and
   // Korean, else as Latin-1 (which the input code must allow).
+  const LanguageEntry* caller_language = language_entry(doc.language);
   int closing_code = kLatin1;
-  if (doc.language == kJapanese) {
-    closing_code = kShiftJis;
-  } else if (doc.language == kKorean) {
-    closing_code = kKsc;
-  } else if (doc.input_char_code < kLatin1 || doc.input_char_code > kUcs2) {
+  if (caller_language != nullptr && !is_latin_script(doc.language)) {
+    closing_code = caller_language->closing_code;
+  } else if (check_input_code(doc.language, doc.input_char_code) != kOk) {
     return kBadCharCode;
   }
   if (int result = read_closing_text(doc, stop, closing_code); result != kOk) return result;
@@ -76,15 +72,16 @@ int signal_document_end(DocumentMemory& doc, StopMemory& stop) {
   // A word hyphenated at the very end of the text waits for a continuation
   // that never comes: it is read without its hyphen.
   const int language = effective_language(doc);
-  if (doc.hyphen_pending != 0 && language != kJapanese && language != kKorean) {
+  if (doc.hyphen_pending != 0 && is_latin_script(language)) {
     doc.hyphen_pending = 0;
     if (doc.pending_token.back() == '-') doc.pending_token.pop_back();
     if (int result = read_closing_text(doc, stop, kLatin1); result != kOk) return result;
   }
 
   doc.document_ended = 1;
-  const LanguagePipeline* pipeline = pipeline_for(language);
-  return pipeline != nullptr ? pipeline->end(doc, stop) : kOk;
+  const LanguageEntry* entry = language_entry(language);
+  return entry != nullptr && entry->pipeline != nullptr ? entry->pipeline->end(*entry, doc, stop)
+                                                        : kOk;
 }
 
 }  // namespace phx

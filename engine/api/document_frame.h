@@ -10,9 +10,6 @@ struct StopMemory;
 
 namespace phx {
 
-// The language the engine dispatches by: the caller's, else the identified one.
-int effective_language(const DocumentMemory& doc);
-
 // Reads one buffer: decodes and filters it (unless held-back text is being
 // replayed), holds it back while the language is unknown, else hands it to
 // the language's reader. Refuses with 25 after the end of the document.

@@ -7,8 +7,9 @@
 #include <new>
 
 #include "api/document_frame.h"
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
+#include "languages/language_manifest.h"
 #include "stopmem/stop_memory.h"
 #include "text/char_codes.h"
 
@@ -48,6 +49,13 @@ int guarded(Body&& body) noexcept {
   }
 }
 
+// Words are added for one language (not automatic mode), in a code its
+// documents are read in.
+int check_word_language(int language, int char_code) {
+  if (language == phx::kAutomatic) return phx::kBadLanguage;
+  return phx::check_input_code(language, char_code);
+}
+
 void reset_html_filter(DocumentMemory& doc, const StopMemory& stop) {
   doc.HtmlFilterState = phx::HtmlFilterState();
   doc.HtmlFilterState.entities = &stop.HtmlEntityTable;
@@ -66,17 +74,21 @@ int PhxCreateStopMemory(StopMemory** stop) {
 
 int PhxAddStopWord(StopMemory* stop, int language, int char_code, const char* word) {
   if (int result = check(stop); result != phx::kOk) return result;
+  if (!phx::takes_stop_words(language)) return phx::kBadLanguage;
+  if (int result = check_word_language(language, char_code); result != phx::kOk) return result;
   return guarded([&] { return phx::add_stop_word(*stop, language, char_code, word); });
 }
 
 int PhxAddStopPhrase(StopMemory* stop, int language, int char_code, const char* phrase) {
   if (int result = check(stop); result != phx::kOk) return result;
+  if (int result = check_word_language(language, char_code); result != phx::kOk) return result;
   return guarded([&] { return phx::add_stop_phrase(*stop, language, char_code, phrase); });
 }
 
 int PhxAddGoPhrase(StopMemory* stop, int language, int char_code, const char* phrase,
                    int match_type) {
   if (int result = check(stop); result != phx::kOk) return result;
+  if (int result = check_word_language(language, char_code); result != phx::kOk) return result;
   return guarded(
       [&] { return phx::add_go_phrase(*stop, language, char_code, phrase, match_type); });
 }

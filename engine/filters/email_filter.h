@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "filters/filter_output.h"
-#include "filters/filter_states.h"
+#include "core/filter_states.h"
 
 namespace phx {
 

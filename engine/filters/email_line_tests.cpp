@@ -205,7 +205,7 @@ bool is_salutation(std::string_view lowered_line, const TextTable& salutations) 
   char copy[64];
   std::size_t length = 0;
   for (char c : lowered_line) {
-    if (!kPunctuation.contains(c)) copy[length++] = c;
+    if (!kMarks.contains(c)) copy[length++] = c;
   }
   std::string_view text = trim_trailing(std::string_view(copy, length), ByteSet(" .!?\t\r\n"));
   text = trim_leading(text, ByteSet(" -.\t"));
@@ -283,7 +283,7 @@ bool is_address_line(std::string_view line, std::string_view previous_raw_line) 
   if (contains(previous_raw_line, '@') && contains(previous_raw_line, '.')) return true;
   bool addresses = true;
   for_each_word(line, kSpace, [&](std::string_view word) {
-    word = trim_leading(word, kPunctuation);
+    word = trim_leading(word, kMarks);
     if (begins_lower(word) && !contains(word, '@')) addresses = false;
     return addresses;
   });
@@ -303,7 +303,7 @@ bool is_sender_name(std::string_view line, std::string_view sender_text,
   int hits = 0;
   int counted = 0;
   for_each_word(l, ByteSet(" \t"), [&](std::string_view word) {
-    word = trim(word, kPunctuation);
+    word = trim(word, kMarks);
     const std::size_t k = word.size();
     if (k == 0) return true;
     if (k >= 6 && is_upper(word[0])) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "containers/term_table.h"
-#include "filters/filter_states.h"
+#include "core/filter_states.h"
 
 namespace phx {
 

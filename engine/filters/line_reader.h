@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "filters/filter_states.h"
+#include "core/filter_states.h"
 
 namespace phx {
 

@@ -5,16 +5,15 @@
 #include <cstddef>
 #include <string_view>
 
-#include "filters/filter_states.h"
+#include "core/filter_states.h"
 #include "text/byte_set.h"
 #include "text/latin1.h"
+#include "text/punctuation.h"
 
 namespace phx {
 
 // Characters every line test trims: blanks and line ends.
 inline constexpr ByteSet kLineBlanks(" \r\n\t");
-// The 30 punctuation characters the e-mail tests remove or strip.
-inline constexpr ByteSet kPunctuation("().,;:[]{}!?<>~\"`*&^%#$@|+=_\xAB\xBB");
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 

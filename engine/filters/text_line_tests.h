@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "filters/filter_states.h"
+#include "core/filter_states.h"
 
 namespace phx {
 

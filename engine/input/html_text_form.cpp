@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "japanese/jpio.h"
 #include "korean/korean_codes.h"
 #include "text/char_codes.h"

@@ -4,23 +4,20 @@
 #include <span>
 #include <utility>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "filters/email_filter.h"
 #include "filters/filter_output.h"
 #include "filters/html_filter.h"
 #include "filters/text_filter.h"
 #include "input/html_text_form.h"
+#include "languages/language_manifest.h"
 #include "text/char_codes.h"
 #include "text/code_page_437.h"
 #include "text/ucs2.h"
 
 namespace phx {
 namespace {
-
-int effective_language(const DocumentMemory& doc) {
-  return doc.language != 0 ? doc.language : doc.identified_language;
-}
 
 // Code page 437 becomes Latin-1; the length stays.
 int decode_cp437(std::string_view buffer, DecodedText& out) {
@@ -65,7 +62,7 @@ int run_filter(DecodedText& text, Filter&& filter) {
 // The e-mail filter runs first, then the HTML filter; the plain-text filter
 // runs only when neither is on, and never on Japanese or Korean text.
 int run_filters(DocumentMemory& doc, int language, DecodedText& text) {
-  const bool wide_language = language == kJapanese || language == kKorean;
+  const bool wide_language = !is_latin_script(language);
   int text_form = kSingleByteText;
   if (doc.HtmlFilterOn != 0 && wide_language) {
     if (int result = prepare_for_html_filter(doc, language, text, text_form); result != kOk) {
@@ -100,10 +97,10 @@ int run_filters(DocumentMemory& doc, int language, DecodedText& text) {
 int decode_and_filter(DocumentMemory& doc, const StopMemory& /*stop*/, std::string_view buffer,
                       DecodedText& out) {
   out = DecodedText{buffer, nullptr};
-  if (code_suits_language(doc.language, doc.input_char_code) != 0) return kBadCharCode;
+  if (check_input_code(doc.language, doc.input_char_code) != kOk) return kBadCharCode;
 
   const int language = effective_language(doc);
-  const bool wide_language = language == kJapanese || language == kKorean;
+  const bool wide_language = !is_latin_script(language);
   if (doc.input_char_code == kCodePage437) {
     if (int result = decode_cp437(buffer, out); result != kOk) return result;
   } else if (doc.input_char_code == kUcs2 && !wide_language) {

@@ -1,13 +1,13 @@
 #include "input/language_identifier.h"
 
-#include <initializer_list>
-
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
+#include "languages/language_manifest.h"
 #include "latin/french_tokens.h"
 #include "text/byte_set.h"
 #include "text/char_codes.h"
 #include "text/latin1.h"
+#include "text/punctuation.h"
 
 namespace phx {
 namespace {
@@ -17,50 +17,35 @@ namespace {
 constexpr int kReadingMargin = 15;
 constexpr int kEndMargin = 1;
 
-// Removed from a token before it is looked up.
-constexpr ByteSet kIgnoredCharacters("().,;:[]{}!?<>~\"`*&^%#$@|+=_\xAB\xBB");
 
-bool found_in_any(std::string_view token, std::initializer_list<const TextTable*> tables) {
-  for (const TextTable* table : tables) {
-    if (table->has(token)) return true;
-  }
-  return false;
-}
-
-bool leads(int candidate, int a, int b, int c, int margin) {
-  return candidate > a + margin && candidate > b + margin && candidate > c + margin;
-}
-
-// The language that leads the others by more than `margin` hits, tested in
-// `order`; 0 when none does.
-int leading_language(const DocumentMemory& doc, std::initializer_list<int> order, int margin) {
-  const int e = doc.english_hits, f = doc.french_hits, g = doc.german_hits, s = doc.spanish_hits;
-  for (int language : order) {
-    switch (language) {
-      case kEnglish: if (leads(e, f, g, s, margin)) return kEnglish; break;
-      case kFrench: if (leads(f, e, g, s, margin)) return kFrench; break;
-      case kGerman: if (leads(g, e, f, s, margin)) return kGerman; break;
-      case kSpanish: if (leads(s, e, f, g, margin)) return kSpanish; break;
-      default: break;
+// A language leads when it has more than `margin` hits over every other
+// identified language. With a margin of 0 or more at most one can lead.
+int leading_language(const DocumentMemory& doc, int margin) {
+  for (const LanguageEntry& candidate : languages()) {
+    if (!candidate.identified) continue;
+    const int hits = doc.identification_hits[candidate.id];
+    bool leads = true;
+    for (const LanguageEntry& other : languages()) {
+      if (other.identified && other.id != candidate.id &&
+          hits <= doc.identification_hits[other.id] + margin) {
+        leads = false;
+        break;
+      }
     }
+    if (leads) return candidate.id;
   }
   return 0;
 }
 
+// A token counts for a language when any of its lists holds it.
 void count_hits(DocumentMemory& doc, const StopMemory& stop, std::string_view token) {
-  if (found_in_any(token, {&stop.EnglishStopWords, &stop.EnglishStopPhrases, &stop.EnglishStopVerbs})) {
-    ++doc.english_hits;
-  }
-  if (found_in_any(token, {&stop.FrenchStopWords, &stop.FrenchLinkWords, &stop.FrenchStopPhrases,
-                           &stop.FrenchVerbs})) {
-    ++doc.french_hits;
-  }
-  if (found_in_any(token, {&stop.GermanStopWords, &stop.GermanStopPhrases, &stop.GermanVerbs})) {
-    ++doc.german_hits;
-  }
-  if (found_in_any(token, {&stop.SpanishStopWords, &stop.SpanishStopPhrases, &stop.SpanishVerbs,
-                           &stop.SpanishLinkWords, &stop.SpanishAdjectives})) {
-    ++doc.spanish_hits;
+  for (const LanguageEntry& language : languages()) {
+    if (!language.identified) continue;
+    const LatinWordLists& lists = stop.latin[language.id];
+    if (lists.stop_words.has(token) || lists.stop_phrases.has(token) || lists.verbs.has(token) ||
+        lists.link_words.has(token) || lists.adjectives.has(token)) {
+      ++doc.identification_hits[language.id];
+    }
   }
 }
 
@@ -75,12 +60,12 @@ int identify_in_buffer(DocumentMemory& doc, const StopMemory& stop, std::string_
       return kOk;
     }
     lower_text(token.data());
-    remove_chars(token.data(), kIgnoredCharacters);
+    remove_chars(token.data(), kMarks);  // marks around a word are not looked up
     token.sync_length();
     if (token.empty()) continue;
     count_hits(doc, stop, token);
     // The rest of the buffer is not counted: it is replayed anyway.
-    if (int chosen = leading_language(doc, {kEnglish, kFrench, kGerman, kSpanish}, kReadingMargin)) {
+    if (int chosen = leading_language(doc, kReadingMargin)) {
       doc.identified_language = chosen;
       doc.identification_state = kChosen;
       return kOk;
@@ -117,7 +102,7 @@ int replay_held_back(DocumentMemory& doc, StopMemory& stop, ReadBuffer read) {
 
 int identify_at_end(DocumentMemory& doc, StopMemory& stop, ReadBuffer read) {
   if (doc.language != 0 || doc.identified_language != 0) return kOk;
-  const int chosen = leading_language(doc, {kFrench, kEnglish, kGerman, kSpanish}, kEndMargin);
+  const int chosen = leading_language(doc, kEndMargin);
   if (chosen == 0) {
     doc.identified_language = 0;
     doc.candidate_total = 0;

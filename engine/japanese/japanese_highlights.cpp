@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "text/wide_find_phrase.h"
 #include "text/wide_markup.h"
 

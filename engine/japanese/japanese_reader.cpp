@@ -3,13 +3,14 @@
 #include <new>
 #include <string>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "japanese/jpio.h"
 #include "japanese/segment_reader.h"
 #include "japanese/segment_trim.h"
 #include "japanese/segment_uses.h"
 #include "japanese/sentence_reader.h"
+#include "stopmem/stop_memory.h"
 #include "text/char_codes.h"
 #include "text/wide_classes.h"
 
@@ -123,7 +124,7 @@ int read_japanese_buffer(DocumentMemory& doc, const StopMemory& stop, std::strin
   try {
     std::u16string wide;
     if (int result = decode(doc, bytes, wide); result != kOk) return result;
-    if (doc.highlights_active == 0 && stop.JapaneseGoCount > 0) {
+    if (doc.highlights_active == 0 && go_count(stop, kJapanese) > 0) {
       if (int result = activate_highlights(doc); result != kOk) return result;
     }
     if (doc.highlights_active != 0) {

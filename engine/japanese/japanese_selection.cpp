@@ -7,13 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "japanese/japanese_highlights.h"
 #include "japanese/segment_trim.h"
 #include "japanese/unit_windows.h"
 #include "stopmem/stop_memory.h"
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
+#include "text/char_codes.h"
 #include "text/wide_classes.h"
 #include "text/wide_conversions.h"
 #include "text/wide_find_phrase.h"
@@ -197,9 +198,9 @@ struct Selection {
 
   int output_go_phrases() {
     int found = 0;
-    const int limit = std::min(wanted, stop.JapaneseGoCount);
+    const int limit = std::min(wanted, go_count(stop, kJapanese));
     const int result = output_wide_go_phrases(
-        doc, stop.JapaneseGoList, stop.JapaneseGoTable, limit, go_seen, found,
+        doc, stop, kJapanese, limit, go_seen, found,
         [&](const WideGoHit& hit) {
           const int start = doc.sentences[hit.sentence].position;
           if (doc.japanese_highlight_table.put_int(hit.phrase, start) != kTableOk) return 1;
@@ -322,12 +323,18 @@ bool passes_output_filter(const DocumentMemory& doc, const StopMemory& stop, Wid
   std::int32_t verb_uses = 0;
   if (doc.verb_use_count.get_int(c, &verb_uses) == 0 && verb_uses > 0) return false;
   if (stop.JapaneseTimeWords.has(c) || stop.JapaneseStopPhrases.has(c)) return false;
+  // A caller's stop phrase is stored as typed, not as a key: a Latin one
+  // (IBM) is matched against the spelling that would be shown.
+  if (const TermValue* spelling = doc.latin_spelling.find(c);
+      spelling != nullptr && stop.JapaneseStopPhrases.has(spelling->wide_text_view())) {
+    return false;
+  }
   const bool has_latin = std::any_of(c.begin(), c.end(), is_latin_letter);
   if (c.size() < 3 && has_latin) return false;
   if (script_mask(c) == kScriptLatin) {
     std::string bytes;
     if (latin_key_as_bytes(c, bytes) &&
-        (stop.EnglishStopPhrases.has(bytes) || stop.EnglishStopWords.has(bytes))) {
+        (stop.latin[kEnglish].stop_phrases.has(bytes) || stop.latin[kEnglish].stop_words.has(bytes))) {
       return false;
     }
   }
@@ -349,7 +356,7 @@ int select_japanese_keyphrases(DocumentMemory& doc, const StopMemory& stop) {
     if (doc.highlights_active != 0) {
       selection.slots.resize(static_cast<std::size_t>(std::max(selection.wanted, 0)));
     }
-    if (stop.JapaneseGoCount > 0) {
+    if (go_count(stop, kJapanese) > 0) {
       if (int result = selection.output_go_phrases(); result != kOk) return result;
     }
     const std::vector<Candidate> candidates = read_candidates(doc);

@@ -23,7 +23,7 @@
 #include <string_view>
 
 #include "containers/term_value.h"
-#include "japanese/japanese_codec_state.h"
+#include "core/japanese_codec_state.h"
 
 namespace phx {
 

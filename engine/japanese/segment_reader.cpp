@@ -25,6 +25,11 @@ constexpr int kWrappedLineLength = 30;
 constexpr int kMaxLineBreaksInSegment = 5;
 
 constexpr bool is_line_break(char16_t u) { return u == kLineFeed || u == kCarriageReturn; }
+// A line break right after another one (but not the LF of a CR LF pair):
+// an empty line, which ends a paragraph even in text wrapped at a fixed width.
+constexpr bool ends_empty_line(char16_t last, char16_t c) {
+  return is_line_break(last) && is_line_break(c) && !(last == kCarriageReturn && c == kLineFeed);
+}
 constexpr bool is_middle_dot(char16_t u) { return u == kMiddleDot || u == kHalfwidthMiddleDot; }
 // Characters that join the parts of a Latin word: @ . _ '
 constexpr bool is_latin_joiner(char16_t u) {
@@ -102,6 +107,7 @@ ReaderStep read_segment(WideView buffer, JapaneseReaderState& s) {
       } else {
         ++s.position;
       }
+      s.last_unit = at(s.index);
       ++s.index;
     }
     if (s.index >= size) {
@@ -122,9 +128,12 @@ ReaderStep read_segment(WideView buffer, JapaneseReaderState& s) {
     if (ends_before(s.previous, c, s.length)) return end_segment(s, kTextComplete);
     ++s.index;
     ++s.line_length;
+    const char16_t last = s.last_unit;
+    s.last_unit = c;
     if (is_line_break(c)) {
       ++s.line_breaks;
-      if (s.line_length < kWrappedLineLength || s.line_breaks > kMaxLineBreaksInSegment) {
+      if (s.line_length < kWrappedLineLength || s.line_breaks > kMaxLineBreaksInSegment ||
+          ends_empty_line(last, c)) {
         s.line_length = 0;
         s.line_breaks = 0;
         return end_segment(s, kTextComplete);

@@ -7,7 +7,7 @@
 // with hiragana.
 #pragma once
 
-#include "japanese/japanese_reader_state.h"
+#include "core/japanese_reader_state.h"
 
 namespace phx {
 

@@ -31,6 +31,11 @@ constexpr WideView kSkippedBetween =
 constexpr WideView kTrailingPunctuation = u" \u3000',-./@_\u2010\u3001\u30FB\uFF65";
 
 constexpr bool is_line_break(char16_t u) { return u == kLineFeed || u == kCarriageReturn; }
+// A line break right after another one (but not the LF of a CR LF pair):
+// an empty line, which ends a paragraph even in text wrapped at a fixed width.
+constexpr bool ends_empty_line(char16_t last, char16_t c) {
+  return is_line_break(last) && is_line_break(c) && !(last == kCarriageReturn && c == kLineFeed);
+}
 
 bool skipped_between(char16_t u) {
   return wide_set_has(kSkippedBetween, u) || is_dash(u) || is_blank(u);
@@ -107,7 +112,7 @@ ReaderStep read_sentence(WideView buffer, JapaneseReaderState& s) {
       s.previous = c;
       const bool light_gap = s.line_breaks < kLightGap;
       ++s.line_breaks;
-      if (s.line_length >= kWrappedLineLength && light_gap) continue;
+      if (s.line_length >= kWrappedLineLength && light_gap && !ends_empty_line(p, c)) continue;
       s.line_length = 0;
       s.line_breaks = 0;
       return end_sentence(s);

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "japanese/japanese_reader_state.h"
+#include "core/japanese_reader_state.h"
 
 struct StopMemory;
 

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "containers/term_value.h"
-#include "korean/korean_codec_state.h"
+#include "core/korean_codec_state.h"
 
 namespace phx {
 

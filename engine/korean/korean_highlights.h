@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "wide/wide_highlight_slots.h"
 
 namespace phx {

@@ -4,7 +4,7 @@
 // length, hanja stem length. The values are tuned; do not round.
 #include "korean/korean_parameters.h"
 
-#include <cmath>
+#include "core/phrase_count.h"
 
 namespace phx {
 namespace {
@@ -76,18 +76,10 @@ constexpr KoreanParameterRow kKoreanLong[kKoreanParameterRows] = {
 }  // namespace
 
 KoreanParameters load_korean_parameters(double phrase_target, int word_count) {
-  int n = kKoreanFewestPhrases;
-  if (!std::isnan(phrase_target)) {
-    const double rounded = std::trunc(phrase_target + 0.5);
-    if (rounded > kKoreanMostPhrases) {
-      n = kKoreanMostPhrases;
-    } else if (rounded > kKoreanFewestPhrases) {
-      n = static_cast<int>(rounded);
-    }
-  }
+  const int n = desired_phrase_rows(phrase_target);
   const KoreanParameterRow& row = word_count < kKoreanLongDocumentWords
-                                      ? kKoreanShort[n - kKoreanFewestPhrases]
-                                      : kKoreanLong[n - kKoreanFewestPhrases];
+                                      ? kKoreanShort[n - kFewestPhrases]
+                                      : kKoreanLong[n - kFewestPhrases];
   KoreanParameters p;
   p.output_count = n;
   p.top_word_count = 5 * n;

@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "api/error_codes.h"
+#include "core/error_codes.h"
 #include "korean/korean_characters.h"
 #include "korean/korean_codes.h"
 #include "korean/korean_sentences.h"

@@ -7,7 +7,8 @@
 
 #include <string_view>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
+#include "stopmem/stop_memory.h"
 
 namespace phx {
 

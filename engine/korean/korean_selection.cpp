@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "api/error_codes.h"
+#include "core/error_codes.h"
 #include "korean/korean_forms.h"
 #include "korean/korean_highlights.h"
+#include "korean/korean_parameters.h"
 #include "korean/korean_predicate.h"
 #include "text/char_codes.h"
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 #include "text/wide_conversions.h"
 #include "text/wide_classes.h"
 #include "text/wide_find_phrase.h"
@@ -307,11 +308,12 @@ void Selection::choose_variants() {
 }
 
 int Selection::output_go_phrases() {
-  if (stop_.KoreanGoCount <= 0) return kOk;
-  const int limit = std::min(p_.output_count, stop_.KoreanGoCount);
+  const GoPhraseList& go = stop_.go_lists[kKorean];
+  if (go.count <= 0) return kOk;
+  const int limit = std::min(p_.output_count, go.count);
   int found = 0;
   const int result = output_wide_go_phrases(
-      doc_, stop_.KoreanGoList, stop_.KoreanGoTable, limit, go_seen_, found,
+      doc_, stop_, kKorean, limit, go_seen_, found,
       [&](const WideGoHit& hit) {
         if (doc_.wide_first_position.put_int(hit.phrase, doc_.sentences[hit.sentence].position) !=
             kTableOk) {

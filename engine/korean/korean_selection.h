@@ -9,7 +9,8 @@
 // never output; and the last word is shown with or without its particle.
 #pragma once
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
+#include "stopmem/stop_memory.h"
 
 namespace phx {
 

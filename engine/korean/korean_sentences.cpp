@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "api/error_codes.h"
+#include "core/error_codes.h"
 #include "korean/korean_characters.h"
 #include "text/wide_classes.h"
 

@@ -4,7 +4,7 @@
 // highlight step later marks key phrases in the mask.
 #pragma once
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "containers/term_value.h"
 
 namespace phx {

@@ -7,8 +7,8 @@
 
 #include <cstddef>
 
-#include "api/document_memory.h"
-#include "korean/korean_reader_state.h"
+#include "core/document_memory.h"
+#include "core/korean_reader_state.h"
 
 namespace phx {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "containers/term_value.h"
-#include "korean/korean_reader_state.h"
+#include "core/korean_reader_state.h"
 #include "stopmem/stop_memory.h"
 
 namespace phx {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "latin/latin_language.h"
 
 namespace phx {

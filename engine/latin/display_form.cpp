@@ -1,6 +1,6 @@
 #include "latin/display_form.h"
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "latin/stemmer.h"
 
 namespace phx {
@@ -21,8 +21,8 @@ void join(PhraseBuffer& out, const std::string_view (&words)[kMaxPhraseWords], i
 
 }  // namespace
 
-void display_form(const LatinLanguage&, std::string_view variant, PhraseBuffer& out,
-                  const DocumentMemory& doc) {
+void display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out) {
+  const DocumentMemory& doc = context.doc;
   std::string_view words[kMaxPhraseWords];
   std::string_view plain[kMaxPhraseWords];
   std::string_view capital[kMaxPhraseWords];

@@ -11,7 +11,6 @@
 
 namespace phx {
 
-void display_form(const LatinLanguage& language, std::string_view variant, PhraseBuffer& out,
-                  const DocumentMemory& doc);
+void display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out);
 
 }  // namespace phx

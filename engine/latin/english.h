@@ -1,5 +1,6 @@
-// English: the reference description of the Latin-script pipeline, and the
-// reader and end step the document frame calls for English documents.
+// English: the reference description of the Latin-script pipeline. Every
+// other Latin-script language starts from english_description() and
+// replaces what it does differently.
 #pragma once
 
 #include <string_view>
@@ -11,11 +12,14 @@ namespace phx {
 // The English scoring parameters (english_parameters.cpp).
 extern const ParameterTable kEnglishParameters;
 
-// The reference description; variants start from a copy of it.
-const LatinLanguage& english_language();
+// A fresh copy of the reference description, for a variant to start from.
+LatinLanguage english_description();
 
-// The English buffer reader and selection, as registered with the frame.
-int read_english_buffer(DocumentMemory& doc, const StopMemory& stop, std::string_view text);
-int select_english_keyphrases(DocumentMemory& doc, const StopMemory& stop);
+// The reference description, as the manifest registers it.
+extern const LatinLanguage kEnglishLanguage;
+
+// The text (for a phrase: its last word) ends like an English adjective:
+// al, ic, ly, ous, ive, ary, ist, ed, en, or (4 bytes or more) able, ible.
+bool has_english_adjective_ending(std::string_view text);
 
 }  // namespace phx

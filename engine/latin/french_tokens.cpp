@@ -23,7 +23,7 @@ const TokenCharacters& french_token_characters() { return kFrenchTokenCharacters
 
 TokenRead read_french_token(TokenBuffer& token, std::size_t max_len, std::string_view buffer,
                             std::size_t& position, DocumentMemory& doc) {
-  return read_token(token, max_len, buffer, position, doc, kFrenchTokenCharacters);
+  return read_separated_token(token, max_len, buffer, position, doc, kFrenchTokenCharacters);
 }
 
 }  // namespace phx

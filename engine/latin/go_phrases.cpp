@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/key_sentence.h"
 #include "latin/match_phrase.h"
 #include "latin/selection.h"
 #include "stopmem/stop_memory.h"
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 #include "text/latin1.h"
 
 namespace phx {
@@ -33,10 +33,13 @@ FoundGoPhrase* find_found(std::vector<FoundGoPhrase>& found, std::string_view te
 // Walks the stored sentences in order and, in each, the go phrases in the
 // order added. Stops once as many go phrases as can be output have been seen
 // twice: nothing more would change.
-int find_go_phrases(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
-                    int wanted, std::vector<FoundGoPhrase>& found) {
-  const TermList& list = stop.*language.go_list;
-  const TextTable& types = stop.*language.go_table;
+int find_go_phrases(const LatinContext& context, int wanted, std::vector<FoundGoPhrase>& found) {
+  const LatinLanguage& language = context.language;
+  DocumentMemory& doc = context.doc;
+  const StopMemory& stop = context.stop;
+  const GoPhraseList& go_phrases = stop.go_lists[language.language_id];
+  const TermList& list = go_phrases.list;
+  const TextTable& types = go_phrases.table;
   const int limit = std::min(go_count(stop, language.language_id), wanted);
   int seen_twice = 0;
   for (int i = 0; i < doc.sentence_count; ++i) {
@@ -48,7 +51,9 @@ int find_go_phrases(const LatinLanguage& language, DocumentMemory& doc, const St
       std::int32_t match_type = 0;
       types.get_int(phrase, &match_type);
       MatchSpan span;
-      if (match_phrase(sentence.text, phrase, match_type, span) != kMatched) continue;
+      if (match_phrase(language.matching, sentence.text, phrase, match_type, span) != kMatched) {
+        continue;
+      }
       if (FoundGoPhrase* go = find_found(found, phrase); go != nullptr) {
         if (go->second < 0) {
           go->second = sentence.position;
@@ -68,12 +73,13 @@ int find_go_phrases(const LatinLanguage& language, DocumentMemory& doc, const St
 
 }  // namespace
 
-int add_go_phrases(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
-                   SelectionTables& tables) {
-  if (!doc.sentences.active() || go_count(stop, language.language_id) <= 0) return kOk;
+int add_go_phrases(const LatinContext& context, SelectionTables& tables) {
+  const LatinLanguage& language = context.language;
+  DocumentMemory& doc = context.doc;
+  if (!doc.sentences.active() || go_count(context.stop, language.language_id) <= 0) return kOk;
   std::vector<FoundGoPhrase> found;
   const int wanted = tables.parameters.output_count - tables.output_count;
-  if (int result = find_go_phrases(language, doc, stop, wanted, found); result != kOk) {
+  if (int result = find_go_phrases(context, wanted, found); result != kOk) {
     return result;
   }
   tables.output_count += static_cast<int>(found.size());
@@ -86,8 +92,7 @@ int add_go_phrases(const LatinLanguage& language, DocumentMemory& doc, const Sto
       phrase.match_type = go.match_type;
       phrase.first_position = go.first;
       phrase.second_position = go.second;
-      if (int result = language.choose_key_sentence(language, doc, stop, phrase, tables);
-          result != kOk) {
+      if (int result = language.choose_key_sentence(context, phrase, tables); result != kOk) {
         return result;
       }
     }

@@ -10,7 +10,6 @@
 
 namespace phx {
 
-int add_go_phrases(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
-                   SelectionTables& tables);
+int add_go_phrases(const LatinContext& context, SelectionTables& tables);
 
 }  // namespace phx

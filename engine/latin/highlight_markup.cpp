@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/key_sentence.h"
 #include "latin/selection.h"
-#include "latin/sentence_buffer.h"
-#include "text/convert_word.h"
+#include "core/sentence_buffer.h"
+#include "convert/convert_word.h"
 
 namespace phx {
 namespace {
@@ -215,8 +215,8 @@ std::string render_highlight(std::string_view text, std::string_view mask, int h
   return out;
 }
 
-int build_highlight_list(const LatinLanguage&, DocumentMemory& doc, const StopMemory&,
-                         SelectionTables& tables) {
+int build_highlight_list(const LatinContext& context, SelectionTables& tables) {
+  DocumentMemory& doc = context.doc;
   if (doc.sentence_count == 0) return kOk;
   std::vector<HighlightSlot>& slots = tables.highlight_slots;
   const std::size_t filled =

@@ -35,7 +35,6 @@ std::string render_highlight(std::string_view text, std::string_view mask, int h
 // Tidies, renders and converts every filled slot into the document's
 // highlight list, in phrase order or in document order. 0, or 1 when memory
 // ran out.
-int build_highlight_list(const LatinLanguage& language, DocumentMemory& doc,
-                         const StopMemory& stop, SelectionTables& tables);
+int build_highlight_list(const LatinContext& context, SelectionTables& tables);
 
 }  // namespace phx

@@ -2,20 +2,15 @@
 
 #include <algorithm>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/match_phrase.h"
 #include "latin/selection.h"
-#include "latin/sentence_buffer.h"
+#include "core/sentence_buffer.h"
 #include "text/latin1.h"
 
 namespace phx {
 namespace {
-
-constexpr std::string_view kEnglishFragmentEndings[] = {
-    " a",    " or",   " an",   " of",   " if",    " in",    " and",
-    " but",  " for",  " with", " that", " when",  " where", " which",
-};
 
 constexpr ByteSet kStops(":?.,;");
 constexpr ByteSet kBrackets("()[]{}<>");
@@ -150,15 +145,6 @@ int choose_sentence(const LatinLanguage& language, const DocumentMemory& doc,
 
 }  // namespace
 
-const SentenceQualityRules kEnglishSentenceQuality{
-    .clutter = ByteSet(std::string_view("|\xAB\xBB~^\\#=")),
-    .leading_skip = ByteSet(std::string_view("0123456789.) \"'`\x91\x93")),
-    .fragment_endings = kEnglishFragmentEndings,
-    .fragment_ending_count = std::size(kEnglishFragmentEndings),
-    .fold_before_endings = nullptr,
-    .extra_penalty = nullptr,
-};
-
 int sentence_quality(const LatinLanguage& language, std::string_view sentence,
                      std::string_view phrase, int match_type) {
   const SentenceQualityRules& rules = *language.sentence_quality;
@@ -176,7 +162,7 @@ int sentence_quality(const LatinLanguage& language, std::string_view sentence,
     quality = 9;
   }
   MatchSpan span;
-  if (match_phrase(sentence, phrase, match_type, span) != kMatched) return 1;
+  if (match_phrase(language.matching, sentence, phrase, match_type, span) != kMatched) return 1;
 
   quality -= 2 * static_cast<int>(count_in_set(sentence, rules.clutter));
   if (count_in_set(sentence, kStops) > 6) quality -= 3;
@@ -210,8 +196,9 @@ int sentence_quality(const LatinLanguage& language, std::string_view sentence,
   return std::max(quality, 1);
 }
 
-void key_phrase_for(const LatinLanguage&, const DocumentMemory& doc, std::string_view variant,
-                    std::string_view, KeyPhrase& phrase) {
+void key_phrase_for(const LatinContext& context, std::string_view variant, std::string_view,
+                    KeyPhrase& phrase) {
+  const DocumentMemory& doc = context.doc;
   phrase.text.assign(variant);
   phrase.match_type = 0;
   std::int32_t position = 0;
@@ -220,10 +207,11 @@ void key_phrase_for(const LatinLanguage&, const DocumentMemory& doc, std::string
       doc.second_position.get_int(variant, &position) == kTableOk ? position : -1;
 }
 
-void mark_phrase(const LatinLanguage& language, HighlightSlot& slot, const StopMemory& stop,
-                 std::string_view phrase, int match_type) {
+void mark_phrase(const LatinContext& context, HighlightSlot& slot, std::string_view phrase,
+                 int match_type) {
+  const LatinLanguage& language = context.language;
   MatchSpan span;
-  if (match_phrase(slot.text, phrase, match_type, span) != kMatched) return;
+  if (match_phrase(language.matching, slot.text, phrase, match_type, span) != kMatched) return;
   std::string& mask = slot.mask;
   for (int i = span.first; i <= span.last; ++i) {
     if (mask[i] != kMaskBoundary) mask[i] = kMaskKeyPhrase;
@@ -239,13 +227,14 @@ void mark_phrase(const LatinLanguage& language, HighlightSlot& slot, const StopM
     while (to + 1 < length && mask[to + 1] != kMaskBoundary) mask[++to] = kMaskKeyPhrase;
   }
   if (language.after_marking != nullptr) {
-    language.after_marking(language, slot, stop, span.first, span.last, from, to);
+    language.after_marking(context, slot, span.first, span.last, from, to);
   }
 }
 
-int choose_key_sentence(const LatinLanguage& language, DocumentMemory& doc,
-                        const StopMemory& stop, const KeyPhrase& phrase,
+int choose_key_sentence(const LatinContext& context, const KeyPhrase& phrase,
                         SelectionTables& tables) {
+  const LatinLanguage& language = context.language;
+  DocumentMemory& doc = context.doc;
   if (doc.sentence_count == 0 || !doc.sentences.active()) return kOk;
   const int chosen = choose_sentence(language, doc, phrase);
   if (chosen < 0) return kOk;
@@ -256,7 +245,7 @@ int choose_key_sentence(const LatinLanguage& language, DocumentMemory& doc,
   if ((doc.highlight_bits & kOneHighlightPerSentence) != 0) {
     for (int i = 0; i < filled; ++i) {
       if (slots[i].first_word == sentence.position) {
-        mark_phrase(language, slots[i], stop, phrase.text, phrase.match_type);
+        mark_phrase(context, slots[i], phrase.text, phrase.match_type);
         return kOk;
       }
     }
@@ -267,7 +256,7 @@ int choose_key_sentence(const LatinLanguage& language, DocumentMemory& doc,
   slot.first_word = sentence.position;
   slot.text = sentence.text;
   slot.mask = sentence.mask;
-  mark_phrase(language, slot, stop, phrase.text, phrase.match_type);
+  mark_phrase(context, slot, phrase.text, phrase.match_type);
   ++doc.highlight_count;
   return kOk;
 }

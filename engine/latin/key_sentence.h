@@ -57,25 +57,23 @@ struct SentenceQualityRules {
   int (*extra_penalty)(std::string_view sentence);
 };
 
-extern const SentenceQualityRules kEnglishSentenceQuality;
-
 // 1 to 10; 1 when the phrase is not in the sentence or the sentence is of
 // no use as a highlight.
 int sentence_quality(const LatinLanguage& language, std::string_view sentence,
                      std::string_view phrase, int match_type);
 
 // Reference step: a variant is matched under its own text and positions.
-void key_phrase_for(const LatinLanguage& language, const DocumentMemory& doc,
-                    std::string_view variant, std::string_view display, KeyPhrase& phrase);
+void key_phrase_for(const LatinContext& context, std::string_view variant,
+                    std::string_view display, KeyPhrase& phrase);
 
 // Chooses the key sentence of an output phrase and marks the phrase in its
 // slot. Always 0: a phrase without a usable sentence gets no highlight.
-int choose_key_sentence(const LatinLanguage& language, DocumentMemory& doc,
-                        const StopMemory& stop, const KeyPhrase& phrase, SelectionTables& tables);
+int choose_key_sentence(const LatinContext& context, const KeyPhrase& phrase,
+                        SelectionTables& tables);
 
 // Marks the phrase in a slot: the matched bytes and, spreading from them,
 // every byte up to the nearest boundary.
-void mark_phrase(const LatinLanguage& language, HighlightSlot& slot, const StopMemory& stop,
-                 std::string_view phrase, int match_type);
+void mark_phrase(const LatinContext& context, HighlightSlot& slot, std::string_view phrase,
+                 int match_type);
 
 }  // namespace phx

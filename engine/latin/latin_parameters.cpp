@@ -1,16 +1,8 @@
 #include "latin/latin_parameters.h"
 
-#include <cmath>
+#include "core/phrase_count.h"
 
 namespace phx {
-
-int desired_phrase_rows(double phrase_target) {
-  if (std::isnan(phrase_target)) return kFewestPhrases;
-  const double rounded = std::trunc(phrase_target + 0.5);
-  if (rounded < kFewestPhrases) return kFewestPhrases;
-  if (rounded > kMostPhrases) return kMostPhrases;
-  return static_cast<int>(rounded);
-}
 
 LatinParameters lookup_parameters(const ParameterTable& table, double phrase_target,
                                   int word_count) {

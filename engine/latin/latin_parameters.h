@@ -4,7 +4,8 @@
 // Every selection looks up its record anew with lookup_parameters().
 #pragma once
 
-#include <cstdint>
+#include "core/latin_parameters_record.h"
+#include "core/phrase_count.h"
 
 namespace phx {
 
@@ -24,8 +25,6 @@ struct ParameterRow {
   double reject_capitalised;
 };
 
-inline constexpr int kFewestPhrases = 3;
-inline constexpr int kMostPhrases = 30;
 inline constexpr int kParameterRows = kMostPhrases - kFewestPhrases + 1;
 // A document of this many words or more is read with the long table.
 inline constexpr int kLongDocumentWords = 3000;
@@ -35,24 +34,6 @@ struct ParameterTable {
   const ParameterRow (&long_documents)[kParameterRows];
 };
 
-// The record a selection works with.
-struct LatinParameters {
-  int output_count = 0;             // phrases to output: n
-  int top_word_count = 0;           // single-word stems kept: 5n
-  double two_word_factor = 0.0;     // score factor of a two-word phrase
-  double three_word_factor = 0.0;   // score factor of a three-word phrase
-  double length_ratio_threshold = 0.0;  // length / average candidate length that passes
-  int rank_limit = 0;               // phrases accepted without the length test
-  int early_position = 0;           // a stem first seen before this word is boosted
-  int late_position = 0;            // a stem first seen after this word is damped
-  double early_factor = 0.0;
-  double late_factor = 0.0;
-  int stem_length = 0;              // stems are cut to this many bytes
-  int reject_capitalised = 0;       // 1: phrases of capitalised words only are not output
-};
-
-// The desired count rounded half up and held within 3 to 30.
-int desired_phrase_rows(double phrase_target);
 
 // The record for a desired count and a document of `word_count` words.
 LatinParameters lookup_parameters(const ParameterTable& table, double phrase_target,

@@ -1,7 +1,7 @@
 #include "latin/latin_reader.h"
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/candidates.h"
 #include "latin/latin_characters.h"
 #include "latin/token_reader.h"
@@ -14,52 +14,6 @@ namespace {
 bool counts_as_word(std::string_view token) {
   return !token.empty() &&
          !(token.size() == 1 && (token[0] == kGroupSeparator || token[0] == kRecordSeparator));
-}
-
-bool is_linking(const LatinLanguage& language, std::string_view word, const StopMemory& stop) {
-  return language.is_linking_word != nullptr && language.is_linking_word(language, word, stop);
-}
-
-// Counts a content word, its spelling, and the two- and three-word phrases
-// it ends. A phrase never spans punctuation, and (for languages that have
-// them) a linking word stands only inside a phrase.
-int count_word_and_phrases(const LatinLanguage& language, DocumentMemory& doc,
-                           const StopMemory& stop, std::string_view token,
-                           std::string_view normal) {
-  const bool word_links = is_linking(language, normal, stop);
-  if (!word_links && count_candidate(doc, normal) != 0) return kNoMemory;
-  if (record_spelling(language, doc, token, normal) != 0) return kNoMemory;
-
-  const std::string_view previous = doc.previous_word.view();
-  if (previous.empty() ||
-      punctuation_between(doc.previous_token.view(), token, language.punctuation)) {
-    return kOk;
-  }
-  const bool previous_links = is_linking(language, previous, stop);
-  PhraseBuffer phrase;
-  if (previous.size() + 1 + normal.size() <= kMaxPhraseBytes && !word_links && !previous_links) {
-    phrase.assign(previous);
-    phrase.push_back(' ');
-    phrase.append(normal);
-    if (count_candidate(doc, phrase) != 0) return kNoMemory;
-  }
-
-  const std::string_view before = doc.word_before_previous.view();
-  if (before.empty() ||
-      punctuation_between(doc.token_before_previous.view(), doc.previous_token.view(),
-                          language.punctuation)) {
-    return kOk;
-  }
-  if (before.size() + previous.size() + normal.size() + 2 <= kMaxPhraseBytes && !word_links &&
-      !is_linking(language, before, stop)) {
-    phrase.assign(before);
-    phrase.push_back(' ');
-    phrase.append(previous);
-    phrase.push_back(' ');
-    phrase.append(normal);
-    if (count_candidate(doc, phrase) != 0) return kNoMemory;
-  }
-  return kOk;
 }
 
 void forget_history(DocumentMemory& doc) {
@@ -78,21 +32,65 @@ void shift_history(DocumentMemory& doc, std::string_view token, std::string_view
 
 }  // namespace
 
+bool is_linking(const LatinContext& context, std::string_view word) {
+  const LatinLanguage& language = context.language;
+  return language.is_linking_word != nullptr && language.is_linking_word(context, word);
+}
+
+int count_word(const LatinContext& context, std::string_view token, std::string_view normal) {
+  const LatinLanguage& language = context.language;
+  DocumentMemory& doc = context.doc;
+  const bool word_links = is_linking(context, normal);
+  if (!word_links && count_candidate(doc, normal) != 0) return kNoMemory;
+  if (record_spelling(language, doc, token, normal) != 0) return kNoMemory;
+
+  const std::string_view previous = doc.previous_word.view();
+  if (previous.empty() ||
+      punctuation_between(doc.previous_token.view(), token, language.punctuation)) {
+    return kOk;
+  }
+  const bool previous_links = is_linking(context, previous);
+  PhraseBuffer phrase;
+  if (previous.size() + 1 + normal.size() <= kMaxPhraseBytes && !word_links && !previous_links) {
+    phrase.assign(previous);
+    phrase.push_back(' ');
+    phrase.append(normal);
+    if (count_candidate(doc, phrase) != 0) return kNoMemory;
+  }
+
+  const std::string_view before = doc.word_before_previous.view();
+  if (before.empty() ||
+      punctuation_between(doc.token_before_previous.view(), doc.previous_token.view(),
+                          language.punctuation)) {
+    return kOk;
+  }
+  if (before.size() + previous.size() + normal.size() + 2 <= kMaxPhraseBytes && !word_links &&
+      !is_linking(context, before)) {
+    phrase.assign(before);
+    phrase.push_back(' ');
+    phrase.append(previous);
+    phrase.push_back(' ');
+    phrase.append(normal);
+    if (count_candidate(doc, phrase) != 0) return kNoMemory;
+  }
+  return kOk;
+}
+
 int read_latin_buffer(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
                       std::string_view text) {
+  const LatinContext context{language, doc, stop};
   // Go phrases are found in the collected sentences, so they switch the
   // sentence store on.
   if (language.activate_for_go_phrases != nullptr && doc.highlights_active == 0 &&
       go_count(stop, language.language_id) > 0) {
-    if (int result = language.activate_for_go_phrases(doc); result != kOk) return result;
+    if (int result = language.activate_for_go_phrases(context); result != kOk) return result;
   }
 
   std::size_t position = 0;
   TokenBuffer token;
   PhraseBuffer normal;
   for (;;) {
-    const TokenRead read =
-        read_token(token, kMaxTokenBytes, text, position, doc, language.token_characters);
+    const TokenRead read = language.read_token(context, token, text, position);
     if (read == kTokenBufferEnded) return kOk;
     // The rest of a very long document is not taken into account.
     if (doc.content_word_count >= kContentWordLimit) return kOk;
@@ -102,12 +100,12 @@ int read_latin_buffer(const LatinLanguage& language, DocumentMemory& doc, const 
 
     normal.clear();
     if (!token.empty()) {
-      language.normalise_word(language, token, normal, stop);
+      language.normalise_word(context, token, normal);
       if (!normal.empty()) ++doc.content_word_count;
     }
 
     if (doc.highlights_active != 0 && language.collect_sentence != nullptr) {
-      int result = language.collect_sentence(language, doc, stop, token, normal, counted);
+      int result = language.collect_sentence(context, token, normal, counted);
       if (result != kOk) return result;
     }
 
@@ -118,7 +116,7 @@ int read_latin_buffer(const LatinLanguage& language, DocumentMemory& doc, const 
     }
 
     if (!normal.empty()) {
-      if (int result = count_word_and_phrases(language, doc, stop, token, normal); result != kOk) {
+      if (int result = language.count_word(context, token, normal); result != kOk) {
         return result;
       }
     }

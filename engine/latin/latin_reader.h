@@ -14,4 +14,13 @@ namespace phx {
 int read_latin_buffer(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
                       std::string_view text);
 
+// Whether a word may only stand inside a phrase (the language's linking words).
+bool is_linking(const LatinContext& context, std::string_view word);
+
+// The reference step: counts a content word, its spelling, and the two- and
+// three-word phrases it ends. A phrase never spans punctuation, and (for
+// languages that have them) a linking word stands only inside a phrase. 0, or
+// 1 when memory ran out.
+int count_word(const LatinContext& context, std::string_view token, std::string_view normal);
+
 }  // namespace phx

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 
-#include "api/sentence_record.h"
+#include "core/sentence_record.h"
 #include "text/byte_set.h"
 #include "text/folding.h"
 #include "text/latin1.h"
@@ -11,15 +11,10 @@
 namespace phx {
 namespace {
 
-// Bytes that may stand between words and are skipped when gaps are ignored.
-constexpr ByteSet kGaps(std::string_view(" \n\t\v\f\r\b'\x92\xA0\x1D\x1E"));
-// Bytes that end a word for a whole-word match (besides the gaps).
-constexpr ByteSet kWordBoundaries(std::string_view("().,;:[]{}!?<>~\"`*&^%#$@|+=_\xAB\xBB"));
-
-bool ends_word(std::string_view text, int at) {
+bool ends_word(const MatchCharacters& characters, std::string_view text, int at) {
   if (at < 0 || at >= static_cast<int>(text.size())) return true;
   const char c = text[static_cast<std::size_t>(at)];
-  return kGaps.contains(c) || kWordBoundaries.contains(c);
+  return characters.gaps.contains(c) || characters.word_boundaries.contains(c);
 }
 
 // A copy of a text for comparing, in a buffer that fits every text the
@@ -50,13 +45,14 @@ std::string_view trim_spaces(std::string_view text) {
   return text.substr(from, text.find_last_not_of(' ') - from + 1);
 }
 
-bool find_substring(std::string_view text, std::string_view phrase, bool whole_words,
-                    MatchSpan& span) {
+bool find_substring(const MatchCharacters& characters, std::string_view text,
+                    std::string_view phrase, bool whole_words, MatchSpan& span) {
   for (std::size_t at = text.find(phrase); at != std::string_view::npos;
        at = text.find(phrase, at + 1)) {
     const int first = static_cast<int>(at);
     const int last = first + static_cast<int>(phrase.size()) - 1;
-    if (!whole_words || (ends_word(text, first - 1) && ends_word(text, last + 1))) {
+    if (!whole_words ||
+        (ends_word(characters, text, first - 1) && ends_word(characters, text, last + 1))) {
       span = {first, last};
       return true;
     }
@@ -105,18 +101,19 @@ bool find_word_by_word(std::string_view text, std::string_view phrase, MatchSpan
 }
 
 // The phrase byte by byte, with gaps on either side skipped.
-bool find_ignoring_gaps(std::string_view text, std::string_view phrase, MatchSpan& span) {
+bool find_ignoring_gaps(const ByteSet& gaps, std::string_view text, std::string_view phrase,
+                        MatchSpan& span) {
   phrase = trim_spaces(phrase);
   if (phrase.empty()) return false;
   for (std::size_t start = 0; start < text.size(); ++start) {
-    if (kGaps.contains(text[start])) continue;
+    if (gaps.contains(text[start])) continue;
     std::size_t t = start;
     std::size_t p = 0;
     int last = -1;
     for (;;) {
-      while (p < phrase.size() && kGaps.contains(phrase[p])) ++p;
+      while (p < phrase.size() && gaps.contains(phrase[p])) ++p;
       if (p == phrase.size()) break;
-      while (t < text.size() && kGaps.contains(text[t])) ++t;
+      while (t < text.size() && gaps.contains(text[t])) ++t;
       if (t == text.size() || text[t] != phrase[p]) {
         last = -1;
         break;
@@ -137,6 +134,11 @@ bool find_ignoring_gaps(std::string_view text, std::string_view phrase, MatchSpa
 
 MatchResult match_phrase(std::string_view text, std::string_view phrase, int match_type,
                          MatchSpan& span) {
+  return match_phrase(kReferenceMatchCharacters, text, phrase, match_type, span);
+}
+
+MatchResult match_phrase(const MatchCharacters& characters, std::string_view text,
+                         std::string_view phrase, int match_type, MatchSpan& span) {
   span = {};
   if (text.size() >= kSentenceBufferBytes || phrase.size() >= kSentenceBufferBytes) {
     return kTooLongToMatch;
@@ -146,9 +148,11 @@ MatchResult match_phrase(std::string_view text, std::string_view phrase, int mat
   const Comparable phrase_copy(phrase, match_type);
   const std::string_view t = text_copy.view();
   const std::string_view p = phrase_copy.view();
-  if (find_substring(t, p, (match_type & kMatchWholeWords) != 0, span)) return kMatched;
+  if (find_substring(characters, t, p, (match_type & kMatchWholeWords) != 0, span)) {
+    return kMatched;
+  }
   if ((match_type & kMatchWordByWord) != 0 && find_word_by_word(t, p, span)) return kMatched;
-  if ((match_type & kMatchIgnoringGaps) != 0 && find_ignoring_gaps(t, p, span)) return kMatched;
+  if ((match_type & kMatchIgnoringGaps) != 0 && find_ignoring_gaps(characters.gaps, t, p, span)) return kMatched;
   span = {};
   return kNotMatched;
 }

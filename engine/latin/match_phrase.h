@@ -12,7 +12,22 @@
 
 #include <string_view>
 
+#include "text/byte_set.h"
+
 namespace phx {
+
+// The character sets of the matcher.
+struct MatchCharacters {
+  ByteSet gaps;             // may stand between words; skipped when gaps are ignored
+  ByteSet word_boundaries;  // end a word for a whole-word match (besides the gaps)
+};
+
+// The reference sets: blanks, apostrophes, GS and RS are gaps; ASCII marks
+// and guillemets are word boundaries.
+inline constexpr MatchCharacters kReferenceMatchCharacters{
+    ByteSet(std::string_view(" \n\t\v\f\r\b'\x92\xA0\x1D\x1E")),
+    ByteSet(std::string_view("().,;:[]{}!?<>~\"`*&^%#$@|+=_\xAB\xBB")),
+};
 
 // MatchType bits.
 inline constexpr int kMatchCase = 1;
@@ -32,6 +47,9 @@ struct MatchSpan {
   int last = -1;
 };
 
+MatchResult match_phrase(const MatchCharacters& characters, std::string_view text,
+                         std::string_view phrase, int match_type, MatchSpan& span);
+// With the reference sets.
 MatchResult match_phrase(std::string_view text, std::string_view phrase, int match_type,
                          MatchSpan& span);
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/stemmer.h"
 #include "stopmem/stop_memory.h"
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 
 namespace phx {
 namespace {
@@ -22,21 +22,19 @@ int stem_of(const SelectionTables& tables, std::string_view stem) {
   return index != nullptr ? index->as_int() : -1;
 }
 
-// Every stem is scored by its count, boosted when first seen early in the
-// document and damped when first seen late.
-void score_stems(SelectionTables& tables) {
+}  // namespace
+
+int score_stems(const LatinContext&, SelectionTables& tables) {
   const LatinParameters& p = tables.parameters;
   for (StemEntry& entry : tables.stem_list) {
     entry.score = static_cast<double>(entry.count);
     if (entry.first < p.early_position) entry.score *= p.early_factor;
     if (entry.first > p.late_position) entry.score *= p.late_factor;
   }
+  return kOk;
 }
 
-// Keeps the top_word_count best single-word stems, best first. Among equal
-// scores the stem met later ranks first; once the list is full, a stem that
-// only equals the lowest kept score stays out.
-void keep_best_words(SelectionTables& tables) {
+int keep_best_words(const LatinContext&, SelectionTables& tables) {
   const auto limit = static_cast<std::size_t>(tables.parameters.top_word_count);
   std::vector<int>& top = tables.top_words;
   top.clear();
@@ -54,12 +52,10 @@ void keep_best_words(SelectionTables& tables) {
   for (std::size_t rank = 0; rank < top.size(); ++rank) {
     tables.stem_list[top[rank]].top_rank = static_cast<int>(rank);
   }
+  return kOk;
 }
 
-// Each top word takes the best-scoring phrase that contains it; a phrase's
-// score is its stem's score times the factor for its number of words. The
-// first phrase to reach a score wins ties.
-void best_phrase_per_word(SelectionTables& tables) {
+int best_phrase_per_word(const LatinContext&, SelectionTables& tables) {
   const std::size_t count = tables.top_words.size();
   tables.best_score.assign(count, 0.0);
   tables.best_phrase.assign(count, -1);
@@ -86,11 +82,10 @@ void best_phrase_per_word(SelectionTables& tables) {
       }
     }
   }
+  return kOk;
 }
 
-// The distinct best phrases, in the order of their best top words, each
-// scored with that word's own score.
-void choose_representatives(SelectionTables& tables) {
+int choose_representatives(const LatinContext&, SelectionTables& tables) {
   tables.representatives.clear();
   for (std::size_t rank = 0; rank < tables.top_words.size(); ++rank) {
     StemEntry& phrase = tables.stem_list[tables.best_phrase[rank]];
@@ -101,24 +96,21 @@ void choose_representatives(SelectionTables& tables) {
     representative.score = tables.stem_list[tables.top_words[rank]].score;
     tables.representatives.push_back(representative);
   }
+  return kOk;
 }
 
-// Outputs the representatives that pass the output tests until enough
-// phrases are out.
-int output_phrases(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
-                   SelectionTables& tables) {
+int output_phrases(const LatinContext& context, SelectionTables& tables) {
+  const LatinLanguage& language = context.language;
+  DocumentMemory& doc = context.doc;
   PhraseBuffer display;
   for (const Representative& representative : tables.representatives) {
     if (tables.output_count >= tables.parameters.output_count) break;
     const std::string_view variant = representative.variant;
     if (variant.empty()) continue;
-    language.display_form(language, variant, display, doc);
-    if (!language.passes_output_tests(language, variant, display, tables.output_count, doc, stop,
-                                      tables)) {
-      continue;
-    }
+    language.display_form(context, variant, display);
+    if (!language.passes_output_tests(context, tables, variant, display)) continue;
     PhraseBuffer shown = display;
-    if (language.shown_form != nullptr) language.shown_form(shown);
+    if (language.shown_form != nullptr) language.shown_form(context, shown);
     if (append_converted(doc.phrase_list, shown, doc.output_char_code) != 0 ||
         doc.score_list.append_pair(Pair::from_double(representative.score)) != kListOk) {
       return kNoMemory;
@@ -126,17 +118,14 @@ int output_phrases(const LatinLanguage& language, DocumentMemory& doc, const Sto
     ++tables.output_count;
     if (doc.highlights_active != 0 && language.choose_key_sentence != nullptr) {
       KeyPhrase phrase;
-      language.key_phrase_for(language, doc, variant, display, phrase);
-      if (int result = language.choose_key_sentence(language, doc, stop, phrase, tables);
-          result != kOk) {
+      language.key_phrase_for(context, variant, display, phrase);
+      if (int result = language.choose_key_sentence(context, phrase, tables); result != kOk) {
         return result;
       }
     }
   }
   return kOk;
 }
-
-}  // namespace
 
 int add_to_stem(SelectionTables& tables, std::string_view stem, int count, int first) {
   int index = stem_of(tables, stem);
@@ -158,8 +147,8 @@ int add_to_stem(SelectionTables& tables, std::string_view stem, int count, int f
   return index;
 }
 
-int merge_by_stem(const LatinLanguage& language, DocumentMemory& doc, const StopMemory&,
-                  SelectionTables& tables) {
+int merge_by_stem(const LatinContext& context, SelectionTables& tables) {
+  const DocumentMemory& doc = context.doc;
   PhraseBuffer stem;
   tables.candidates.reserve(static_cast<std::size_t>(doc.candidate_total));
   for (const TermList::Node* node = doc.candidate_list.head(); node != nullptr;
@@ -171,7 +160,7 @@ int merge_by_stem(const LatinLanguage& language, DocumentMemory& doc, const Stop
     candidate.count = value;
     std::int32_t first = 0;
     doc.first_position.get_int(candidate.text, &first);
-    language.stem_candidate(candidate.text, stem, tables.parameters.stem_length);
+    context.language.stem_candidate(context, candidate.text, stem, tables.parameters.stem_length);
     candidate.stem = add_to_stem(tables, stem, candidate.count, first);
     if (candidate.stem < 0) return kNoMemory;
     tables.candidates.push_back(candidate);
@@ -179,14 +168,13 @@ int merge_by_stem(const LatinLanguage& language, DocumentMemory& doc, const Stop
   return kOk;
 }
 
-int choose_variants(const LatinLanguage& language, DocumentMemory&, const StopMemory& stop,
-                    SelectionTables& tables) {
+int choose_variants(const LatinContext& context, SelectionTables& tables) {
   for (const CandidateEntry& candidate : tables.candidates) {
     const int index = tables.stem_list[candidate.stem].representative;
     if (index < 0) continue;
     Representative& representative = tables.representatives[index];
     const int weight =
-        language.has_adjective_ending(language, candidate.text, stop) ? 0 : candidate.count;
+        context.language.has_adjective_ending(context, candidate.text) ? 0 : candidate.count;
     if (representative.variant.empty() || weight > representative.variant_weight) {
       representative.variant = candidate.text;
       representative.variant_weight = weight;
@@ -195,13 +183,14 @@ int choose_variants(const LatinLanguage& language, DocumentMemory&, const StopMe
   return kOk;
 }
 
-bool passes_output_tests(const LatinLanguage& language, std::string_view variant,
-                         std::string_view display, int output_so_far, const DocumentMemory&,
-                         const StopMemory& stop, const SelectionTables& tables) {
+bool passes_output_tests(const LatinContext& context, const SelectionTables& tables,
+                         std::string_view variant, std::string_view display) {
+  const LatinLanguage& language = context.language;
   const LatinParameters& p = tables.parameters;
+  const int output_so_far = tables.output_count;
   if (p.reject_capitalised != 0 && all_words_capitalised(display)) return false;
-  if (language.has_adjective_ending(language, variant, stop)) return false;
-  if ((stop.*language.stop_phrases).has(variant)) return false;
+  if (language.has_adjective_ending(context, variant)) return false;
+  if (language.lists(context.stop).stop_phrases.has(variant)) return false;
   if (tables.go_seen.has(variant)) return false;
   // Short phrases must earn their place by rank; acronyms always may.
   const bool long_enough =
@@ -213,7 +202,8 @@ bool passes_output_tests(const LatinLanguage& language, std::string_view variant
 
 int select_latin_keyphrases(const LatinLanguage& language, DocumentMemory& doc,
                             const StopMemory& stop) {
-  LatinParameters& parameters = doc.*language.parameter_record;
+  const LatinContext context{language, doc, stop};
+  LatinParameters& parameters = doc.latin_parameters;
   parameters = lookup_parameters(*language.parameters, doc.phrase_target, doc.word_count);
   SelectionTables tables(buckets_for(doc.candidate_total), buckets_for(parameters.output_count));
   tables.parameters = parameters;
@@ -224,30 +214,23 @@ int select_latin_keyphrases(const LatinLanguage& language, DocumentMemory& doc,
     tables.highlight_slots.resize(static_cast<std::size_t>(std::max(parameters.output_count, 0)));
   }
 
-  if (int result = language.merge_by_stem(language, doc, stop, tables); result != kOk) {
-    return result;
-  }
-  score_stems(tables);
-  keep_best_words(tables);
-  best_phrase_per_word(tables);
-  choose_representatives(tables);
-  if (int result = language.choose_variants(language, doc, stop, tables); result != kOk) {
-    return result;
+  for (SelectionStep step : {language.merge_by_stem, language.score_stems, language.keep_best_words,
+                             language.best_phrase_per_word, language.choose_representatives,
+                             language.choose_variants}) {
+    if (int result = step(context, tables); result != kOk) return result;
   }
 
   // Results are appended after whatever the lists hold.
   doc.phrase_list.last();
   doc.score_list.last();
   if (language.add_go_phrases != nullptr) {
-    if (int result = language.add_go_phrases(language, doc, stop, tables); result != kOk) {
-      return result;
-    }
+    if (int result = language.add_go_phrases(context, tables); result != kOk) return result;
   }
-  if (int result = output_phrases(language, doc, stop, tables); result != kOk) return result;
+  if (int result = language.output_phrases(context, tables); result != kOk) return result;
   doc.phrase_count = tables.output_count;
 
   if (doc.highlights_active != 0 && language.build_highlight_list != nullptr) {
-    return language.build_highlight_list(language, doc, stop, tables);
+    return language.build_highlight_list(context, tables);
   }
   return kOk;
 }

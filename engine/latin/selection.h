@@ -77,13 +77,31 @@ int select_latin_keyphrases(const LatinLanguage& language, DocumentMemory& doc,
                             const StopMemory& stop);
 
 // Reference steps, which a variant may reuse inside its own.
-int merge_by_stem(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
-                  SelectionTables& tables);
-int choose_variants(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
-                    SelectionTables& tables);
-bool passes_output_tests(const LatinLanguage& language, std::string_view variant,
-                         std::string_view display, int output_so_far, const DocumentMemory& doc,
-                         const StopMemory& stop, const SelectionTables& tables);
+// Candidates whose stems agree are merged; a stem adds up their counts and
+// keeps the smallest first position.
+int merge_by_stem(const LatinContext& context, SelectionTables& tables);
+// Every stem is scored by its count, boosted when first seen early in the
+// document and damped when first seen late.
+int score_stems(const LatinContext& context, SelectionTables& tables);
+// Keeps the top_word_count best single-word stems, best first. Among equal
+// scores the stem met later ranks first; once the list is full, a stem that
+// only equals the lowest kept score stays out.
+int keep_best_words(const LatinContext& context, SelectionTables& tables);
+// Each top word takes the best-scoring phrase that contains it; a phrase's
+// score is its stem's score times the factor for its number of words. The
+// first phrase to reach a score wins ties.
+int best_phrase_per_word(const LatinContext& context, SelectionTables& tables);
+// The distinct best phrases, in the order of their best top words, each
+// scored with that word's own score.
+int choose_representatives(const LatinContext& context, SelectionTables& tables);
+// Each representative is shown by its most frequent candidate that does not
+// end like an adjective; the first one wins ties.
+int choose_variants(const LatinContext& context, SelectionTables& tables);
+// Outputs the representatives that pass the output tests until enough
+// phrases are out, asking for the key sentence of each.
+int output_phrases(const LatinContext& context, SelectionTables& tables);
+bool passes_output_tests(const LatinContext& context, const SelectionTables& tables,
+                         std::string_view variant, std::string_view display);
 // Adds a stem (or a candidate's count and position to a known one); its index.
 int add_to_stem(SelectionTables& tables, std::string_view stem, int count, int first);
 

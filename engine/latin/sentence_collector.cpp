@@ -2,23 +2,16 @@
 
 #include <algorithm>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "latin/latin_characters.h"
-#include "latin/sentence_buffer.h"
+#include "core/sentence_buffer.h"
 #include "stopmem/stop_memory.h"
 #include "text/latin1.h"
 
 namespace phx {
 namespace {
 
-constexpr ByteSet kBullets(kBulletBytes);
-constexpr ByteSet kOpening(kOpeningBytes);
-constexpr ByteSet kClosing(kClosingBytes);
-// A closing quote after the deciding byte is looked past.
-constexpr ByteSet kClosingQuotes("\"'\x92\x94\x1D");
-// After one of these, a full stop always ends the sentence.
-constexpr ByteSet kStrongBeforeStop(".)]>}\"'+\x92\x94");
 
 // A token of four or more bytes that repeats one byte is a rule (------).
 bool is_rule(std::string_view token) {
@@ -42,9 +35,11 @@ char matching_opening(char closing) {
 
 // Puts the finished sentence into the next record of the store. A
 // discarded or empty sentence keeps its place and first word but no text.
-void store_sentence(const LatinLanguage& language, DocumentMemory& doc) {
+void store_sentence(const LatinContext& context) {
+  const LatinLanguage& language = context.language;
+  DocumentMemory& doc = context.doc;
   const SentenceBuffer& sentence = doc.sentence_buffer;
-  if (language.keeps_sentence != nullptr && !language.keeps_sentence(sentence.text_view())) {
+  if (language.keeps_sentence != nullptr && !language.keeps_sentence(context, sentence.text_view())) {
     return;
   }
   phx::SentenceRecord* stored = doc.sentences.append();
@@ -72,8 +67,10 @@ bool nothing_to_store(const DocumentMemory& doc) {
 }
 
 // Appends a token to the sentence being built, with its mask.
-void append_token(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
-                  std::string_view token, std::string_view normal, bool counted) {
+void append_token(const LatinContext& context, std::string_view token, std::string_view normal,
+                  bool counted) {
+  const LatinLanguage& language = context.language;
+  DocumentMemory& doc = context.doc;
   SentenceBuffer& sentence = doc.sentence_buffer;
   // A sentence that would outgrow the buffer is discarded as a whole.
   if (sentence.length + token.size() + 1 > kSentenceBytes) {
@@ -82,12 +79,12 @@ void append_token(const LatinLanguage& language, DocumentMemory& doc, const Stop
   }
   if (!counted || doc.sentence_flag != 0) return;
 
-  if (char join = language.join_token(language, sentence, token); join != '\0') {
+  if (char join = language.join_token(context, sentence, token); join != '\0') {
     sentence.push(join, kMaskOrdinary);
   }
   const std::size_t start = sentence.length;
   for (char c : token) sentence.push(c, kMaskOrdinary);
-  if (normal.empty()) language.mark_function_word(language, sentence, start, token, stop);
+  if (normal.empty()) language.mark_function_word(context, sentence, start, token);
 
   // A block end sticking to the word goes, with a space before it; a
   // heading end leaves a boundary on the byte before it.
@@ -124,9 +121,10 @@ void append_token(const LatinLanguage& language, DocumentMemory& doc, const Stop
 
 // Ends the sentence before a token. False when collection stops here for
 // this token (it was not counted, or the store is full).
-bool end_before(const LatinLanguage& language, DocumentMemory& doc, bool counted) {
+bool end_before(const LatinContext& context, bool counted) {
+  DocumentMemory& doc = context.doc;
   if (nothing_to_store(doc)) return true;
-  store_sentence(language, doc);
+  store_sentence(context);
   if (counted) {
     start_next_sentence(doc, doc.word_count);
     return doc.sentence_count < kSentenceStoreSize;
@@ -135,9 +133,10 @@ bool end_before(const LatinLanguage& language, DocumentMemory& doc, bool counted
   return false;
 }
 
-void end_after(const LatinLanguage& language, DocumentMemory& doc) {
+void end_after(const LatinContext& context) {
+  DocumentMemory& doc = context.doc;
   if (nothing_to_store(doc)) return;
-  store_sentence(language, doc);
+  store_sentence(context);
   start_next_sentence(doc, doc.word_count + 1);
 }
 
@@ -154,7 +153,7 @@ PhraseBuffer bare_word(const LatinLanguage& language, std::string_view token) {
 bool is_abbreviation(const LatinLanguage& language, std::string_view token,
                      const StopMemory& stop) {
   const PhraseBuffer word = bare_word(language, token);
-  return !word.empty() && (stop.*language.abbreviations).has(word);
+  return !word.empty() && language.lists(stop).abbreviations.has(word);
 }
 
 bool is_initials(std::string_view token) {
@@ -171,7 +170,8 @@ bool is_number_with_stops(std::string_view token) {
   });
 }
 
-std::size_t deciding_byte(std::string_view token, std::string_view sentence) {
+std::size_t deciding_byte(const SentenceCharacters& characters, std::string_view token,
+                          std::string_view sentence) {
   std::size_t at = token.size() - 1;
   const char last = token[at];
   if (const char opening = matching_opening(last); opening != '\0') {
@@ -180,14 +180,17 @@ std::size_t deciding_byte(std::string_view token, std::string_view sentence) {
       at = token.size() - 2;
     }
   }
-  if (kClosingQuotes.contains(token[at]) && token.size() > 1) at = token.size() - 2;
+  // A closing quote after the deciding byte is looked past.
+  if (characters.closing_quotes.contains(token[at]) && token.size() > 1) at = token.size() - 2;
   return at;
 }
 
-bool sentence_ends_after(const LatinLanguage& language, std::string_view token,
-                         std::string_view sentence, const StopMemory& stop) {
+bool sentence_ends_after(const LatinContext& context, std::string_view token,
+                         std::string_view sentence) {
+  const LatinLanguage& language = context.language;
   if (token.empty()) return false;
-  const std::size_t at = deciding_byte(token, sentence);
+  const SentenceCharacters& characters = language.sentence_characters;
+  const std::size_t at = deciding_byte(characters, token, sentence);
   if (at == std::string_view::npos) return true;
   const char c = token[at];
   if (c == '?' || c == '!' || c == kRecordSeparator) return true;
@@ -196,31 +199,36 @@ bool sentence_ends_after(const LatinLanguage& language, std::string_view token,
   if (is_initials(token.substr(0, at + 1))) return false;
   // A list number opening the sentence ("3.").
   if (is_number_with_stops(token) && sentence == token) return false;
-  if (kStrongBeforeStop.contains(token[at - 1])) return true;
-  return !is_abbreviation(language, token, stop);
+  // After a closing bracket, a quote or another full stop, a full stop
+  // always ends the sentence.
+  if (characters.strong_before_stop.contains(token[at - 1])) return true;
+  return !is_abbreviation(language, token, context.stop);
 }
 
-bool ends_sentence_before(const LatinLanguage& language, const DocumentMemory& doc,
-                          const StopMemory& stop, std::string_view token) {
-  const SentenceBuffer& sentence = doc.sentence_buffer;
+bool ends_sentence_before(const LatinContext& context, std::string_view token) {
+  const LatinLanguage& language = context.language;
+  const StopMemory& stop = context.stop;
+  const SentenceBuffer& sentence = context.doc.sentence_buffer;
   if (!is_upper(token[0]) || sentence.last() != '.') return false;
   const std::string_view text = sentence.text_view();
   const std::size_t space = text.rfind(' ');
   const std::string_view last_word = space == std::string_view::npos ? text : text.substr(space + 1);
   if (!is_abbreviation(language, last_word, stop)) return false;
   const PhraseBuffer word = bare_word(language, token);
-  return (stop.*language.stop_words).has(word) || (stop.*language.stop_phrases).has(word) ||
-         (language.is_linking_word != nullptr && language.is_linking_word(language, word, stop));
+  const LatinWordLists& lists = language.lists(stop);
+  return lists.stop_words.has(word) || lists.stop_phrases.has(word) ||
+         (language.is_linking_word != nullptr && language.is_linking_word(context, word));
 }
 
-bool needs_space_before(std::string_view sentence, std::string_view token) {
+bool needs_space_before(const SentenceCharacters& characters, std::string_view sentence,
+                        std::string_view token) {
   if (sentence.empty() || token.empty()) return !sentence.empty();
   const std::size_t n = sentence.size();
-  if (kOpening.contains(sentence[n - 1])) {
+  if (characters.opening.contains(sentence[n - 1])) {
     // ":-(" is an emoticon, not an opening bracket.
     return n >= 3 && sentence.substr(n - 3) == ":-(";
   }
-  if (kClosing.contains(token[0])) {
+  if (characters.closing.contains(token[0])) {
     if ((token[0] == '.' || token[0] == '?') && token.size() > 1 &&
         token[1] != kGroupSeparator && token[1] != kRecordSeparator) {
       return true;
@@ -231,48 +239,54 @@ bool needs_space_before(std::string_view sentence, std::string_view token) {
   return true;
 }
 
-char join_token(const LatinLanguage&, SentenceBuffer& sentence, std::string_view token) {
-  return needs_space_before(sentence.text_view(), token) ? ' ' : '\0';
+char join_token(const LatinContext& context, SentenceBuffer& sentence, std::string_view token) {
+  return needs_space_before(context.language.sentence_characters, sentence.text_view(), token)
+             ? ' '
+             : '\0';
 }
 
-void mark_function_word(const LatinLanguage&, SentenceBuffer& sentence, std::size_t start,
-                        std::string_view token, const StopMemory&) {
+void mark_function_word(const LatinContext&, SentenceBuffer& sentence, std::size_t start,
+                        std::string_view token) {
   if (token.empty() || start + token.size() > sentence.length) return;
   sentence.mask[start] = kMaskBoundary;
   sentence.mask[start + token.size() - 1] = kMaskBoundary;
 }
 
-int activate_for_go_phrases(DocumentMemory& doc) { return activate_highlights(doc); }
+int activate_for_go_phrases(const LatinContext& context) {
+  return activate_highlights(context.doc);
+}
 
-int collect_sentence(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
-                     std::string_view token, std::string_view normal, bool counted) {
+int collect_sentence(const LatinContext& context, std::string_view token, std::string_view normal,
+                     bool counted) {
+  const LatinLanguage& language = context.language;
+  DocumentMemory& doc = context.doc;
   if (token.empty() || !doc.sentences.active() || doc.sentence_count >= kSentenceStoreSize) {
     return kOk;
   }
   const bool rule = is_rule(token);
   bool split_before = doc.phrase_break != 0 || rule;
   // A bullet opens a new sentence and is left out of it.
-  if (token.size() == 1 && kBullets.contains(token[0])) {
+  if (token.size() == 1 && language.sentence_characters.bullets.contains(token[0])) {
     split_before = true;
     counted = false;
   }
   if (doc.sentence_start == 0) doc.sentence_start = doc.word_count;
 
   if (is_single(token, kRecordSeparator) || split_before) {
-    if (!end_before(language, doc, counted)) return kOk;
-  } else if (language.ends_sentence_before(language, doc, stop, token)) {
-    if (!end_before(language, doc, counted)) return kOk;
+    if (!end_before(context, counted)) return kOk;
+  } else if (language.ends_sentence_before(context, token)) {
+    if (!end_before(context, counted)) return kOk;
   }
 
-  append_token(language, doc, stop, token, normal, counted);
+  append_token(context, token, normal, counted);
 
   SentenceBuffer& sentence = doc.sentence_buffer;
   if (is_single(token, kGroupSeparator) && doc.sentence_flag == 0 && !counted &&
       !sentence.empty()) {
     sentence.mask[sentence.length - 1] = kMaskBoundary;
   }
-  if (rule || language.sentence_ends_after(language, token, sentence.text_view(), stop)) {
-    end_after(language, doc);
+  if (rule || language.sentence_ends_after(context, token, sentence.text_view())) {
+    end_after(context);
   }
   return kOk;
 }

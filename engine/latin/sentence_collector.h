@@ -24,35 +24,36 @@
 
 namespace phx {
 
-// Bullet bytes: a lone one at a line start opens a new sentence.
+// The reference character sets of sentence collection.
 inline constexpr std::string_view kBulletBytes = "\x95\xA4\xB0\xB7\xBA";
-// Bytes that open and close a bracketed or quoted stretch.
 inline constexpr std::string_view kOpeningBytes = "({[\x91\x93\xAB";
 inline constexpr std::string_view kClosingBytes = "!?,:;.)]>}\x92\x94\xBB";
+inline constexpr std::string_view kClosingQuoteBytes = "\"'\x92\x94\x1D";
+inline constexpr std::string_view kStrongBeforeStopBytes = ".)]>}\"'+\x92\x94";
 
 // Hands one token to the sentence store. `normal` is its normal form (empty
 // for a word that is no content word), `counted` whether it was counted as a
 // word. 0, or 1 when memory ran out.
-int collect_sentence(const LatinLanguage& language, DocumentMemory& doc, const StopMemory& stop,
-                     std::string_view token, std::string_view normal, bool counted);
+int collect_sentence(const LatinContext& context, std::string_view token, std::string_view normal,
+                     bool counted);
 
 // Switches highlights on for a document whose language has go phrases.
-int activate_for_go_phrases(DocumentMemory& doc);
+int activate_for_go_phrases(const LatinContext& context);
 
 // Reference steps of the description.
 // After an abbreviation and ".", a capitalised stop word (or stop phrase, or
 // linking word) opens a new sentence: "etc. The" ends one, "Dr. Smith" not.
-bool ends_sentence_before(const LatinLanguage& language, const DocumentMemory& doc,
-                          const StopMemory& stop, std::string_view token);
-bool sentence_ends_after(const LatinLanguage& language, std::string_view token,
-                         std::string_view sentence, const StopMemory& stop);
+bool ends_sentence_before(const LatinContext& context, std::string_view token);
+bool sentence_ends_after(const LatinContext& context, std::string_view token,
+                         std::string_view sentence);
 // A space, except at the start, after an opening bracket or before a closing
 // byte; emoticons keep their space.
-char join_token(const LatinLanguage& language, SentenceBuffer& sentence, std::string_view token);
-bool needs_space_before(std::string_view sentence, std::string_view token);
+char join_token(const LatinContext& context, SentenceBuffer& sentence, std::string_view token);
+bool needs_space_before(const SentenceCharacters& characters, std::string_view sentence,
+                        std::string_view token);
 // GS on the first and last byte of the token.
-void mark_function_word(const LatinLanguage& language, SentenceBuffer& sentence,
-                        std::size_t start, std::string_view token, const StopMemory& stop);
+void mark_function_word(const LatinContext& context, SentenceBuffer& sentence, std::size_t start,
+                        std::string_view token);
 
 // Helpers a variant's tests are built from.
 // The token lower-cased and without the language's punctuation.
@@ -66,6 +67,7 @@ bool is_number_with_stops(std::string_view token);
 // The index of the token's byte that decides a sentence end, looking past a
 // closing bracket or quote; npos when the sentence ends at the bracket
 // itself (a whole bracketed sentence).
-std::size_t deciding_byte(std::string_view token, std::string_view sentence);
+std::size_t deciding_byte(const SentenceCharacters& characters, std::string_view token,
+                          std::string_view sentence);
 
 }  // namespace phx

@@ -33,15 +33,6 @@ void stem_candidate(std::string_view candidate, PhraseBuffer& stem, int n) {
   });
 }
 
-bool has_adjective_ending(std::string_view text) {
-  const std::size_t space = text.rfind(' ');
-  if (space != std::string_view::npos) text = text.substr(space + 1);
-  for (std::string_view ending : {"al", "ic", "ly", "ous", "ive", "ary", "ist", "ed", "en"}) {
-    if (text.ends_with(ending)) return true;
-  }
-  return text.size() >= 4 && (text.ends_with("able") || text.ends_with("ible"));
-}
-
 bool starts_with_two_capitals(std::string_view text) {
   return text.size() >= 2 && is_upper(text[0]) && is_upper(text[1]);
 }

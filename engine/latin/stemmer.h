@@ -16,9 +16,6 @@ void stem_word(std::string_view word, PhraseBuffer& stem, int n);
 // Stems each word (up to three) of a candidate and joins the stems with spaces.
 void stem_candidate(std::string_view candidate, PhraseBuffer& stem, int n);
 
-// The text (for a phrase: its last word) ends like an English adjective:
-// al, ic, ly, ous, ive, ary, ist, ed, en, or (4 bytes or more) able, ible.
-bool has_adjective_ending(std::string_view text);
 // The first two bytes are capitals (NASA, IBM, TV set).
 bool starts_with_two_capitals(std::string_view text);
 // A capital followed by a small letter (Paris; not NASA, not paris).

@@ -58,9 +58,15 @@ void join_broken_word(TokenBuffer& token) {
 
 }  // namespace
 
-TokenRead read_token(TokenBuffer& token, std::size_t max_len, std::string_view buffer,
-                     std::size_t& position, DocumentMemory& doc,
-                     const TokenCharacters& characters) {
+TokenRead read_token(const LatinContext& context, TokenBuffer& token, std::string_view buffer,
+                     std::size_t& position) {
+  return read_separated_token(token, kMaxTokenBytes, buffer, position, context.doc,
+                              context.language.token_characters);
+}
+
+TokenRead read_separated_token(TokenBuffer& token, std::size_t max_len, std::string_view buffer,
+                               std::size_t& position, DocumentMemory& doc,
+                               const TokenCharacters& characters) {
   max_len = std::min(max_len, kMaxTokenBytes);
   const ByteSet& separators = characters.separators;
   const ByteSet& layout = characters.layout;

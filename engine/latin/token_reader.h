@@ -19,7 +19,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "latin/latin_language.h"
 
 namespace phx {
@@ -36,9 +36,15 @@ inline constexpr int kTabWidth = 8;
 
 // Reads the next token of `buffer` from `position` into `token` (at most
 // `max_len` bytes, itself at most kMaxTokenBytes) and advances `position`.
+// Words are separated by `characters`.
 // REQUIRES: `position` is 0 while `hyphen_lookahead` holds bytes.
-TokenRead read_token(TokenBuffer& token, std::size_t max_len, std::string_view buffer,
-                     std::size_t& position, DocumentMemory& doc,
-                     const TokenCharacters& characters);
+TokenRead read_separated_token(TokenBuffer& token, std::size_t max_len, std::string_view buffer,
+                               std::size_t& position, DocumentMemory& doc,
+                               const TokenCharacters& characters);
+
+// The reference step: a token of at most kMaxTokenBytes separated by the
+// language's token characters.
+TokenRead read_token(const LatinContext& context, TokenBuffer& token, std::string_view buffer,
+                     std::size_t& position);
 
 }  // namespace phx

@@ -71,16 +71,17 @@ bool has_part_not_in(std::string_view form, const TextTable& stop_words) {
 
 bool passes_stop_lists(const LatinLanguage& language, std::string_view form,
                        const StopMemory& stop) {
-  const TextTable& stop_words = stop.*language.stop_words;
-  if (stop_words.has(form) || (stop.*language.stop_verbs).has(form)) return false;
+  const LatinWordLists& lists = language.lists(stop);
+  const TextTable& stop_words = lists.stop_words;
+  if (stop_words.has(form) || lists.verbs.has(form)) return false;
   if (form.find_first_of("-/") == std::string_view::npos) return true;
   return has_part_not_in(form, stop_words);
 }
 
-void normalise_word(const LatinLanguage& language, std::string_view token, PhraseBuffer& normal,
-                    const StopMemory& stop) {
+void normalise_word(const LatinContext& context, std::string_view token, PhraseBuffer& normal) {
+  const LatinLanguage& language = context.language;
   if (!strip_word(language, token, normal) || !has_word_shape(language, normal) ||
-      !passes_stop_lists(language, normal, stop)) {
+      !passes_stop_lists(language, normal, context.stop)) {
     normal.clear();
   }
 }

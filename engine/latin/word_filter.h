@@ -38,8 +38,7 @@ bool passes_stop_lists(const LatinLanguage& language, std::string_view form,
 // True when some part of the form between "-" and "/" is not in `stop_words`.
 bool has_part_not_in(std::string_view form, const TextTable& stop_words);
 
-// The English word filter: the three steps above.
-void normalise_word(const LatinLanguage& language, std::string_view token, PhraseBuffer& normal,
-                    const StopMemory& stop);
+// The reference word filter: the three steps above.
+void normalise_word(const LatinContext& context, std::string_view token, PhraseBuffer& normal);
 
 }  // namespace phx

@@ -17,7 +17,7 @@ using data::WideList;
 
 // One built-in list and the table it fills, in load order.
 struct TextLoad {
-  TextTable StopMemory::*table;
+  TextTable& (*table)(StopMemory&);
   std::uint32_t buckets;
   const ByteList* list;
   std::int32_t value;  // for lists of keys; lists of pairs store their texts
@@ -30,7 +30,7 @@ struct WideLoad {
 };
 
 int fill(StopMemory& stop, const TextLoad& load) {
-  TextTable& table = stop.*load.table;
+  TextTable& table = load.table(stop);
   if (table.bucket_count == 0) table.init(load.buckets, &stop.arena, TableSizing::kFullSize);
   int result = kTableOk;
   data::for_each_entry(*load.list, [&](std::string_view key, std::string_view value) {
@@ -54,57 +54,69 @@ int fill(StopMemory& stop, const WideLoad& load) {
   return result == kTableOk ? 0 : 1;
 }
 
-void init_go_table(StopMemory& stop, TextTable StopMemory::*table) {
-  (stop.*table).init(1001, &stop.arena, TableSizing::kFullSize);
+// The table of a StopMemory member, or of one list of a Latin language.
+template <TextTable StopMemory::*member>
+TextTable& member_table(StopMemory& stop) {
+  return stop.*member;
 }
-void init_go_table(StopMemory& stop, WideTable StopMemory::*table) {
-  (stop.*table).init(1001, &stop.arena, TableSizing::kFullSize);
+template <int language, TextTable LatinWordLists::*list>
+TextTable& latin_table(StopMemory& stop) {
+  return stop.latin[language].*list;
+}
+
+// Every language's go table, made with the other tables.
+void init_go_tables(StopMemory& stop) {
+  constexpr std::uint32_t kGoBuckets = 1001;
+  for (int language = kEnglish; language < kLanguageCount; ++language) {
+    GoPhraseList& go = stop.go_lists[language];
+    if (is_latin_script(language)) {
+      go.table.init(kGoBuckets, &stop.arena, TableSizing::kFullSize);
+    } else {
+      go.wide_table.init(kGoBuckets, &stop.arena, TableSizing::kFullSize);
+    }
+  }
 }
 
 int load_built_in_lists(StopMemory& stop) {
   using S = StopMemory;
-  // Filter tables, then English, French and German.
-  static const TextLoad kFirst[] = {
-      {&S::HtmlEntityTable, 1013, &data::kHtmlEntities, 1},
-      {&S::HtmlTagTable, 203, &data::kHtmlTags, 1},
-      {&S::HeaderNameTable, 101, &data::kHeaderNames, 1},
-      {&S::SalutationTable, 101, &data::kSalutations, 1},
-      {&S::EnglishStopPhrases, 2003, &data::kEnglishStopPhrases, 1},
-      {&S::EnglishStopWords, 2003, &data::kEnglishStopWords, 1},
-      {&S::EnglishStopVerbs, 2003, &data::kEnglishStopVerbs, 1},
-      {&S::EnglishAbbreviations, 203, &data::kEnglishAbbreviations, 1},
-      {&S::FrenchStopPhrases, 2003, &data::kFrenchStopPhrases, 1},
-      {&S::FrenchStopWords, 2003, &data::kFrenchStopWords, 1},
-      {&S::FrenchLinkWords, 203, &data::kFrenchLinkWords, 1},
-      {&S::FrenchPronouns, 203, &data::kFrenchPronouns, 1},
-      {&S::FrenchVerbs, 18013, &data::kFrenchVerbs, 1},
-      {&S::FrenchAbbreviations, 203, &data::kFrenchAbbreviations, 1},
-      {&S::GermanStopWords, 4001, &data::kGermanStopWords, 1},
-      {&S::GermanStopPhrases, 4001, &data::kGermanStopPhrases, 1},
-      {&S::GermanVerbs, 7417, &data::kGermanVerbs, 1},
-      {&S::GermanAdjectiveEndings, 307, &data::kGermanAdjectiveEndings, 1},
-      {&S::GermanAbbreviations, 203, &data::kGermanAbbreviations, 1},
+  using L = LatinWordLists;
+  static const TextLoad kFilterAndLatin[] = {
+      {member_table<&S::HtmlEntityTable>, 1013, &data::kHtmlEntities, 1},
+      {member_table<&S::HtmlTagTable>, 203, &data::kHtmlTags, 1},
+      {member_table<&S::HeaderNameTable>, 101, &data::kHeaderNames, 1},
+      {member_table<&S::SalutationTable>, 101, &data::kSalutations, 1},
+      {latin_table<kEnglish, &L::stop_phrases>, 2003, &data::kEnglishStopPhrases, 1},
+      {latin_table<kEnglish, &L::stop_words>, 2003, &data::kEnglishStopWords, 1},
+      {latin_table<kEnglish, &L::verbs>, 2003, &data::kEnglishStopVerbs, 1},
+      {latin_table<kEnglish, &L::abbreviations>, 203, &data::kEnglishAbbreviations, 1},
+      {latin_table<kFrench, &L::stop_phrases>, 2003, &data::kFrenchStopPhrases, 1},
+      {latin_table<kFrench, &L::stop_words>, 2003, &data::kFrenchStopWords, 1},
+      {latin_table<kFrench, &L::link_words>, 203, &data::kFrenchLinkWords, 1},
+      {latin_table<kFrench, &L::pronoun_endings>, 203, &data::kFrenchPronouns, 1},
+      {latin_table<kFrench, &L::verbs>, 18013, &data::kFrenchVerbs, 1},
+      {latin_table<kFrench, &L::abbreviations>, 203, &data::kFrenchAbbreviations, 1},
+      {latin_table<kGerman, &L::stop_words>, 4001, &data::kGermanStopWords, 1},
+      {latin_table<kGerman, &L::stop_phrases>, 4001, &data::kGermanStopPhrases, 1},
+      {latin_table<kGerman, &L::verbs>, 7417, &data::kGermanVerbs, 1},
+      {latin_table<kGerman, &L::adjective_endings>, 307, &data::kGermanAdjectiveEndings, 1},
+      {latin_table<kGerman, &L::abbreviations>, 203, &data::kGermanAbbreviations, 1},
+      // Spanish: the value-0 entries mark words that look like verbs or
+      // adjectives but are not, and are loaded after the value-1 ones.
+      {latin_table<kSpanish, &L::stop_phrases>, 2003, &data::kSpanishStopPhrases, 1},
+      {latin_table<kSpanish, &L::stop_words>, 2003, &data::kSpanishStopWords, 1},
+      {latin_table<kSpanish, &L::link_words>, 203, &data::kSpanishLinkWords, 1},
+      {latin_table<kSpanish, &L::verbs>, 18013, &data::kSpanishVerbs, 1},
+      {latin_table<kSpanish, &L::verbs>, 18013, &data::kSpanishVerbExceptions, 0},
+      {latin_table<kSpanish, &L::adjectives>, 18013, &data::kSpanishAdjectives, 1},
+      {latin_table<kSpanish, &L::adjectives>, 18013, &data::kSpanishAdjectiveExceptions, 0},
+      {latin_table<kSpanish, &L::abbreviations>, 203, &data::kSpanishAbbreviations, 1},
   };
-  static const WideLoad kJapanese[] = {
+  static const WideLoad kWide[] = {
       {&S::JapaneseStopPhrases, 2003, &data::kJapaneseStopPhrases, nullptr},
       {&S::JapaneseTimeWords, 2003, &data::kJapaneseTimeWords, &S::JapaneseTimeWordsMax},
       {&S::JapaneseNumerals, 2003, &data::kJapaneseNumerals, nullptr},
       {&S::JapaneseCounters, 2003, &data::kJapaneseCounters, &S::JapaneseCountersMax},
       {&S::JapaneseConnectives, 2003, &data::kJapaneseConnectives, &S::JapaneseConnectivesMax},
-  };
-  // Spanish: the value-0 entries mark words that look like verbs or
-  // adjectives but are not, and are loaded after the value-1 ones.
-  static const TextLoad kSpanish[] = {
-      {&S::SpanishStopPhrases, 2003, &data::kSpanishStopPhrases, 1},
-      {&S::SpanishStopWords, 2003, &data::kSpanishStopWords, 1},
-      {&S::SpanishLinkWords, 203, &data::kSpanishLinkWords, 1},
-      {&S::SpanishVerbs, 18013, &data::kSpanishVerbs, 1},
-      {&S::SpanishVerbs, 18013, &data::kSpanishVerbExceptions, 0},
-      {&S::SpanishAdjectives, 18013, &data::kSpanishAdjectives, 1},
-      {&S::SpanishAdjectives, 18013, &data::kSpanishAdjectiveExceptions, 0},
-      {&S::SpanishAbbreviations, 203, &data::kSpanishAbbreviations, 1},
-  };
-  static const WideLoad kKorean[] = {
       {&S::KoreanStopPhrases, 7, &data::kKoreanStopPhrases, nullptr},
       {&S::KoreanStopWords, 1801, &data::kKoreanStopWords, &S::KoreanStopWordsMax},
       {&S::KoreanParticles, 701, &data::kKoreanParticles, &S::KoreanParticlesMax},
@@ -115,45 +127,21 @@ int load_built_in_lists(StopMemory& stop) {
       {&S::KoreanDateCharacters, 23, &data::kKoreanDateCharacters, nullptr},
   };
 
-  auto load_all = [&stop](const auto& loads) {
-    for (const auto& load : loads) {
-      if (fill(stop, load) != 0) return 1;
-    }
-    return 0;
-  };
-  // The go tables sit between each language's lists in the record; they are
-  // made with their language.
-  if (load_all(kFirst) != 0) return 1;
-  init_go_table(stop, &S::EnglishGoTable);
-  init_go_table(stop, &S::FrenchGoTable);
-  init_go_table(stop, &S::GermanGoTable);
-  if (load_all(kJapanese) != 0) return 1;
-  init_go_table(stop, &S::JapaneseGoTable);
-  if (load_all(kSpanish) != 0) return 1;
-  init_go_table(stop, &S::SpanishGoTable);
-  if (load_all(kKorean) != 0) return 1;
-  init_go_table(stop, &S::KoreanGoTable);
+  for (const TextLoad& load : kFilterAndLatin) {
+    if (fill(stop, load) != 0) return 1;
+  }
+  for (const WideLoad& load : kWide) {
+    if (fill(stop, load) != 0) return 1;
+  }
+  init_go_tables(stop);
   return 0;
 }
 
 }  // namespace
 
-GoPhrases go_phrases(StopMemory& stop, int language) {
-  switch (language) {
-    case kEnglish: return {&stop.EnglishGoList, &stop.EnglishGoCount, &stop.EnglishGoTable, nullptr};
-    case kFrench: return {&stop.FrenchGoList, &stop.FrenchGoCount, &stop.FrenchGoTable, nullptr};
-    case kGerman: return {&stop.GermanGoList, &stop.GermanGoCount, &stop.GermanGoTable, nullptr};
-    case kSpanish: return {&stop.SpanishGoList, &stop.SpanishGoCount, &stop.SpanishGoTable, nullptr};
-    case kJapanese:
-      return {&stop.JapaneseGoList, &stop.JapaneseGoCount, nullptr, &stop.JapaneseGoTable};
-    case kKorean: return {&stop.KoreanGoList, &stop.KoreanGoCount, nullptr, &stop.KoreanGoTable};
-    default: return {};
-  }
-}
-
 std::int32_t go_count(const StopMemory& stop, int language) {
-  GoPhrases go = go_phrases(const_cast<StopMemory&>(stop), language);
-  return go.count != nullptr ? *go.count : 0;
+  if (language < kEnglish || language >= kLanguageCount) return 0;
+  return stop.go_lists[language].count;
 }
 
 int create_stop_memory(StopMemory** out) {
@@ -181,21 +169,25 @@ StopMemory::StopMemory() : arena(phx::kArenaInitialBytes) {}
 StopMemory::~StopMemory() {
   // Every table lives in the arena, which goes as a whole after this body.
   stamp = 0;
-  for (phx::TextTable* table :
-       {&HtmlEntityTable, &HtmlTagTable, &HeaderNameTable, &SalutationTable, &EnglishStopPhrases,
-        &EnglishStopWords, &EnglishStopVerbs, &EnglishAbbreviations, &EnglishGoTable,
-        &FrenchStopPhrases, &FrenchStopWords, &FrenchLinkWords, &FrenchPronouns, &FrenchVerbs,
-        &FrenchAbbreviations, &FrenchGoTable, &GermanStopWords, &GermanStopPhrases, &GermanVerbs,
-        &GermanAdjectiveEndings, &GermanAbbreviations, &GermanGoTable, &SpanishStopPhrases,
-        &SpanishStopWords, &SpanishLinkWords, &SpanishVerbs, &SpanishAdjectives,
-        &SpanishAbbreviations, &SpanishGoTable}) {
+  for (phx::TextTable* table : {&HtmlEntityTable, &HtmlTagTable, &HeaderNameTable, &SalutationTable}) {
     table->abandon();
+  }
+  for (phx::LatinWordLists& lists : latin) {
+    for (phx::TextTable* table : {&lists.stop_words, &lists.stop_phrases, &lists.verbs,
+                                  &lists.abbreviations, &lists.link_words, &lists.pronoun_endings,
+                                  &lists.adjectives, &lists.adjective_endings}) {
+      table->abandon();
+    }
+  }
+  for (phx::GoPhraseList& go : go_lists) {
+    go.table.abandon();
+    go.wide_table.abandon();
   }
   for (phx::WideTable* table :
        {&JapaneseStopPhrases, &JapaneseTimeWords, &JapaneseNumerals, &JapaneseCounters,
-        &JapaneseConnectives, &JapaneseGoTable, &KoreanStopPhrases, &KoreanStopWords,
-        &KoreanParticles, &KoreanAdverbs, &KoreanAdjectiveStems, &KoreanVerbStems, &KoreanEndings,
-        &KoreanDateCharacters, &KoreanGoTable}) {
+        &JapaneseConnectives, &KoreanStopPhrases, &KoreanStopWords, &KoreanParticles,
+        &KoreanAdverbs, &KoreanAdjectiveStems, &KoreanVerbStems, &KoreanEndings,
+        &KoreanDateCharacters}) {
     table->abandon();
   }
 }

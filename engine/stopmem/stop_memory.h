@@ -13,9 +13,35 @@
 
 #include "containers/term_list.h"
 #include "containers/term_table.h"
+#include "text/char_codes.h"
+
+#include "core/handle_stamp.h"
 
 namespace phx {
-inline constexpr std::int32_t kValidStamp = 12345;
+
+// The lists of one Latin-script language. A language fills the tables it has
+// and leaves the others empty.
+struct LatinWordLists {
+  TextTable stop_words;        // never content words
+  TextTable stop_phrases;      // never output as key phrases
+  TextTable verbs;             // verb forms that are no content words (Spanish: value 0 marks an exception)
+  TextTable abbreviations;     // a full stop after one ends no sentence
+  TextTable link_words;        // may stand inside a phrase, never at its edge (French, Spanish)
+  TextTable pronoun_endings;   // a hyphenated word ending in one is no content word (French)
+  TextTable adjectives;        // value 1 an adjective, 0 an exception (Spanish)
+  TextTable adjective_endings;  // endings that make a phrase adjective-like (German)
+};
+
+// The go phrases of one language: in the order added, how many additions
+// succeeded, and each phrase's match type (keyed by the Latin-1 text, or by
+// UCS2 text for Japanese and Korean).
+struct GoPhraseList {
+  TermList list;
+  std::int32_t count = 0;
+  TextTable table;
+  WideTable wide_table;
+};
+
 }  // namespace phx
 
 struct StopMemory {
@@ -35,23 +61,11 @@ struct StopMemory {
   phx::TextTable HeaderNameTable;
   phx::TextTable SalutationTable;
 
-  phx::TextTable EnglishStopPhrases;
-  phx::TextTable EnglishStopWords;
-  phx::TextTable EnglishStopVerbs;
-  phx::TextTable EnglishAbbreviations;
-  phx::TermList EnglishGoList;
-  std::int32_t EnglishGoCount = 0;
-  phx::TextTable EnglishGoTable;
-
-  phx::TextTable FrenchStopPhrases;
-  phx::TextTable FrenchStopWords;
-  phx::TextTable FrenchLinkWords;
-  phx::TextTable FrenchPronouns;
-  phx::TextTable FrenchVerbs;
-  phx::TextTable FrenchAbbreviations;
-  phx::TermList FrenchGoList;
-  std::int32_t FrenchGoCount = 0;
-  phx::TextTable FrenchGoTable;
+  // The lists of each Latin-script language, by language id (the entries
+  // of automatic mode, Japanese and Korean stay empty).
+  phx::LatinWordLists latin[phx::kLanguageCount];
+  // Every language's go phrases, by language id.
+  phx::GoPhraseList go_lists[phx::kLanguageCount];
 
   phx::WideTable JapaneseStopPhrases;
   phx::WideTable JapaneseTimeWords;
@@ -61,28 +75,6 @@ struct StopMemory {
   std::int32_t JapaneseCountersMax = 0;
   phx::WideTable JapaneseConnectives;
   std::int32_t JapaneseConnectivesMax = 0;
-  phx::TermList JapaneseGoList;
-  std::int32_t JapaneseGoCount = 0;
-  phx::WideTable JapaneseGoTable;
-
-  phx::TextTable GermanStopWords;
-  phx::TextTable GermanStopPhrases;
-  phx::TextTable GermanVerbs;
-  phx::TextTable GermanAdjectiveEndings;
-  phx::TextTable GermanAbbreviations;
-  phx::TermList GermanGoList;
-  std::int32_t GermanGoCount = 0;
-  phx::TextTable GermanGoTable;
-
-  phx::TextTable SpanishStopPhrases;
-  phx::TextTable SpanishStopWords;
-  phx::TextTable SpanishLinkWords;
-  phx::TextTable SpanishVerbs;
-  phx::TextTable SpanishAdjectives;
-  phx::TextTable SpanishAbbreviations;
-  phx::TermList SpanishGoList;
-  std::int32_t SpanishGoCount = 0;
-  phx::TextTable SpanishGoTable;
 
   phx::WideTable KoreanStopPhrases;
   phx::WideTable KoreanStopWords;
@@ -95,23 +87,10 @@ struct StopMemory {
   phx::WideTable KoreanVerbStems;
   phx::WideTable KoreanEndings;
   phx::WideTable KoreanDateCharacters;
-  phx::TermList KoreanGoList;
-  std::int32_t KoreanGoCount = 0;
-  phx::WideTable KoreanGoTable;
 };
 
 namespace phx {
 
-// The go phrases of one language: in the order added, how many additions
-// succeeded, and each phrase's match type.
-struct GoPhrases {
-  TermList* list = nullptr;
-  std::int32_t* count = nullptr;
-  TextTable* table = nullptr;      // Latin-script languages
-  WideTable* wide_table = nullptr;  // Japanese and Korean
-};
-// Null members for a language outside 1..6.
-GoPhrases go_phrases(StopMemory& stop, int language);
 // The number of go phrases of a language (0 for an unknown language).
 std::int32_t go_count(const StopMemory& stop, int language);
 
@@ -119,8 +98,11 @@ std::int32_t go_count(const StopMemory& stop, int language);
 // (the record is then released and `*out` left null).
 int create_stop_memory(StopMemory** out);
 
-// The checks and the additions behind the exported add functions; the handle
-// has been checked. Results are the engine's error codes.
+// The checks and the additions behind the exported add functions. REQUIRES:
+// the handle has been checked, and the character code is one the language's
+// documents are read in. Results are the engine's error codes.
+// Whether the caller may add stop words for a language (Japanese has none).
+bool takes_stop_words(int language);
 int add_stop_word(StopMemory& stop, int language, int char_code, const char* word);
 int add_stop_phrase(StopMemory& stop, int language, int char_code, const char* phrase);
 int add_go_phrase(StopMemory& stop, int language, int char_code, const char* phrase,

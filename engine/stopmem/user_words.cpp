@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "api/error_codes.h"
+#include "core/error_codes.h"
 #include "stopmem/stop_memory.h"
 #include "text/byte_set.h"
 #include "text/char_codes.h"
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 #include "text/folding.h"
 #include "text/latin1.h"
 #include "text/ucs2.h"
@@ -18,9 +18,6 @@ namespace {
 
 // A go phrase must be shorter than this, in bytes or, for UCS2, in units.
 constexpr std::size_t kGoPhraseLimit = 255;
-// German folded copies are made only of words up to this length.
-constexpr std::size_t kGermanFoldWordLimit = 126;
-constexpr std::size_t kGermanFoldPhraseLimit = 126;
 
 // The characters a Latin-script stop word may hold: lower-case letters,
 // digits, "-" and "/". No capital, space or apostrophe, so a French elision
@@ -63,24 +60,46 @@ bool all_in(std::string_view text, const ByteSet& set) {
   return true;
 }
 
-struct LatinTables {
-  TextTable* stop_words;
-  TextTable* stop_phrases;
+// How each language takes the caller's words, by language id: the error
+// codes of a word or phrase it refuses (0: the language takes none), the
+// characters a Latin-script stop phrase may hold, and the folding whose copy
+// is stored beside the word as given, so that folded normal forms meet it.
+struct UserWordRules {
   int stop_word_error;
   int stop_phrase_error;
+  const ByteSet* phrase_characters;
+  void (*fold)(std::string& text);
 };
 
-LatinTables latin_tables(StopMemory& stop, int language) {
-  switch (language) {
-    case kEnglish:
-      return {&stop.EnglishStopWords, &stop.EnglishStopPhrases, kEnglishStopWord, kEnglishStopPhrase};
-    case kFrench:
-      return {&stop.FrenchStopWords, &stop.FrenchStopPhrases, kFrenchStopWord, kFrenchStopPhrase};
-    case kGerman:
-      return {&stop.GermanStopWords, &stop.GermanStopPhrases, kGermanStopWord, kGermanStopPhrase};
-    case kSpanish:
-      return {&stop.SpanishStopWords, &stop.SpanishStopPhrases, kSpanishStopWord, kSpanishStopPhrase};
-    default: return {};
+// German folded copies are made only of words and phrases up to this length.
+constexpr std::size_t kGermanFoldLimit = 126;
+
+void fold_german(std::string& text) {
+  if (text.size() <= kGermanFoldLimit) text = fold_umlauts(text);
+}
+void fold_spanish(std::string& text) { fold_accents(text); }  // whole, however long
+
+constexpr UserWordRules kUserWordRules[kLanguageCount] = {
+    /* automatic */ {0, 0, nullptr, nullptr},
+    /* English */ {kEnglishStopWord, kEnglishStopPhrase, &kStopPhraseSet, nullptr},
+    /* French */ {kFrenchStopWord, kFrenchStopPhrase, &kStopPhraseSet, nullptr},
+    /* Japanese: stop phrases only */ {0, kJapaneseStopPhrase, nullptr, nullptr},
+    /* German */ {kGermanStopWord, kGermanStopPhrase, &kStopPhraseSet, fold_german},
+    /* Spanish */ {kSpanishStopWord, kSpanishStopPhrase, &kSpanishPhraseSet, fold_spanish},
+    /* Korean */ {kKoreanStopWord, kKoreanStopPhrase, nullptr, nullptr},
+};
+
+// Stores the text, and its folded copy when the language folds.
+int put_with_folded(TextTable& table, const UserWordRules& rules, const std::string& text) {
+  int result = table.put_int(text, 1);
+  if (result == kTableNoMemory) return kNoMemory;  // an empty key adds nothing
+  if (rules.fold == nullptr) return kOk;
+  try {
+    std::string folded = text;
+    rules.fold(folded);
+    return table.put_int(folded, 1) == kTableNoMemory ? kNoMemory : kOk;
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
   }
 }
 
@@ -91,20 +110,12 @@ int to_internal_form(const char* text, int language, int char_code, EncodedText&
   return convert_word(text, char_code, internal, out) == 0 ? kOk : kNoMemory;
 }
 
-int put_one(TextTable& table, std::string_view key) {
-  int result = table.put_int(key, 1);
-  // An empty key is refused by the table and simply adds nothing.
-  return result == kTableNoMemory ? kNoMemory : kOk;
-}
 int put_one(WideTable& table, WideView key) {
   int result = table.put_int(key, 1);
   return result == kTableNoMemory ? kNoMemory : kOk;
 }
 
-int check_language_and_code(int language, int char_code) {
-  if (language < kEnglish || language > kKorean) return kBadLanguage;
-  return code_suits_language(language, char_code) == 0 ? kOk : kBadCharCode;
-}
+bool is_language(int language) { return language >= kEnglish && language < kLanguageCount; }
 
 bool is_empty_text(const char* text, int char_code) {
   if (text == nullptr) return true;
@@ -113,77 +124,42 @@ bool is_empty_text(const char* text, int char_code) {
 
 }  // namespace
 
+bool takes_stop_words(int language) {
+  return is_language(language) && kUserWordRules[language].stop_word_error != 0;
+}
+
 int add_stop_word(StopMemory& stop, int language, int char_code, const char* word) {
-  if (language == kJapanese) return kBadLanguage;  // Japanese has no stop words
-  if (int result = check_language_and_code(language, char_code); result != kOk) return result;
+  if (!takes_stop_words(language)) return kBadLanguage;
+  const UserWordRules& rules = kUserWordRules[language];
+  if (word == nullptr) return rules.stop_word_error;
+  EncodedText converted;
+  if (to_internal_form(word, language, char_code, converted) != kOk) return kNoMemory;
   if (language == kKorean) {
-    if (word == nullptr) return kKoreanStopWord;
-    EncodedText converted;
-    if (to_internal_form(word, language, char_code, converted) != kOk) return kNoMemory;
     for (char16_t unit : converted.wide) {
       if (!is_hangul(unit)) return kKoreanStopWord;
     }
     return put_one(stop.KoreanStopWords, converted.wide);
   }
-
-  LatinTables tables = latin_tables(stop, language);
-  if (word == nullptr) return tables.stop_word_error;
-  EncodedText converted;
-  if (to_internal_form(word, language, char_code, converted) != kOk) return kNoMemory;
-  const std::string& text = converted.bytes;
-  if (!all_in(text, kStopWordSet)) return tables.stop_word_error;
-  if (int result = put_one(*tables.stop_words, text); result != kOk) return result;
-  try {
-    if (language == kGerman && text.size() <= kGermanFoldWordLimit) {
-      return put_one(*tables.stop_words, fold_umlauts(text));
-    }
-    if (language == kSpanish) {
-      // The folded copy is made of the whole word, however long.
-      std::string folded = text;
-      fold_accents(folded);
-      return put_one(*tables.stop_words, folded);
-    }
-  } catch (const std::bad_alloc&) {
-    return kNoMemory;
-  }
-  return kOk;
+  if (!all_in(converted.bytes, kStopWordSet)) return rules.stop_word_error;
+  return put_with_folded(stop.latin[language].stop_words, rules, converted.bytes);
 }
 
 int add_stop_phrase(StopMemory& stop, int language, int char_code, const char* phrase) {
-  if (int result = check_language_and_code(language, char_code); result != kOk) return result;
-  static constexpr int kEmptyPhraseError[] = {kOk, kEnglishStopPhrase, kFrenchStopPhrase,
-                                              kJapaneseStopPhrase, kGermanStopPhrase,
-                                              kSpanishStopPhrase, kKoreanStopPhrase};
-  if (is_empty_text(phrase, char_code)) return kEmptyPhraseError[language];
+  if (!is_language(language)) return kBadLanguage;
+  const UserWordRules& rules = kUserWordRules[language];
+  if (is_empty_text(phrase, char_code)) return rules.stop_phrase_error;
 
   EncodedText converted;
   if (to_internal_form(phrase, language, char_code, converted) != kOk) return kNoMemory;
   if (language == kJapanese) return put_one(stop.JapaneseStopPhrases, converted.wide);
   if (language == kKorean) return put_one(stop.KoreanStopPhrases, converted.wide);
-
-  LatinTables tables = latin_tables(stop, language);
-  const std::string& text = converted.bytes;
-  const ByteSet& allowed = language == kSpanish ? kSpanishPhraseSet : kStopPhraseSet;
-  if (!all_in(text, allowed)) return tables.stop_phrase_error;
-  if (int result = put_one(*tables.stop_phrases, text); result != kOk) return result;
-  try {
-    if (language == kGerman && text.size() <= kGermanFoldPhraseLimit) {
-      return put_one(*tables.stop_phrases, fold_umlauts(text));
-    }
-    if (language == kSpanish) {
-      std::string folded = text;
-      fold_accents(folded);
-      return put_one(*tables.stop_phrases, folded);
-    }
-  } catch (const std::bad_alloc&) {
-    return kNoMemory;
-  }
-  return kOk;
+  if (!all_in(converted.bytes, *rules.phrase_characters)) return rules.stop_phrase_error;
+  return put_with_folded(stop.latin[language].stop_phrases, rules, converted.bytes);
 }
 
 int add_go_phrase(StopMemory& stop, int language, int char_code, const char* phrase,
                   int match_type) {
-  if (int result = check_language_and_code(language, char_code); result != kOk) return result;
+  if (!is_language(language)) return kBadLanguage;
   if (match_type < 0 || match_type > 127) return kBadMatchType;
   if (phrase == nullptr) return kBadGoPhrase;
   std::size_t length = char_code == kUcs2 ? wide_length_at(phrase) : std::string_view(phrase).size();
@@ -191,20 +167,19 @@ int add_go_phrase(StopMemory& stop, int language, int char_code, const char* phr
 
   EncodedText converted;
   if (to_internal_form(phrase, language, char_code, converted) != kOk) return kNoMemory;
-  GoPhrases go = go_phrases(stop, language);
-  if (go.wide_table != nullptr) {
-    WideView text = converted.wide;
-    go.list->last();
-    if (go.list->append_text(text) != kListOk) return kNoMemory;
-    // A phrase that converts to nothing is kept in the list but has no key.
-    if (go.wide_table->put_int(text, match_type) == kTableNoMemory) return kNoMemory;
-  } else {
+  GoPhraseList& go = stop.go_lists[language];
+  go.list.last();
+  if (is_latin_script(language)) {
     std::string_view text = converted.bytes;
-    go.list->last();
-    if (go.list->append_text(text) != kListOk) return kNoMemory;
-    if (go.table->put_int(text, match_type) == kTableNoMemory) return kNoMemory;
+    if (go.list.append_text(text) != kListOk) return kNoMemory;
+    if (go.table.put_int(text, match_type) == kTableNoMemory) return kNoMemory;
+  } else {
+    WideView text = converted.wide;
+    if (go.list.append_text(text) != kListOk) return kNoMemory;
+    // A phrase that converts to nothing is kept in the list but has no key.
+    if (go.wide_table.put_int(text, match_type) == kTableNoMemory) return kNoMemory;
   }
-  ++*go.count;
+  ++go.count;
   return kOk;
 }
 

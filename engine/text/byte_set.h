@@ -20,6 +20,7 @@ class ByteSet {
   constexpr ByteSet(const char (&members)[N])  // NOLINT: implicit on purpose
       : ByteSet(std::string_view(members, N - 1)) {}
   constexpr void add(unsigned char c) { bits_[c >> 6] |= std::uint64_t{1} << (c & 63); }
+  constexpr void remove(unsigned char c) { bits_[c >> 6] &= ~(std::uint64_t{1} << (c & 63)); }
   constexpr bool contains(unsigned char c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
   constexpr bool contains(char c) const { return contains(static_cast<unsigned char>(c)); }
   constexpr bool empty() const { return (bits_[0] | bits_[1] | bits_[2] | bits_[3]) == 0; }

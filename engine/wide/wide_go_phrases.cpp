@@ -1,16 +1,20 @@
 #include "wide/wide_go_phrases.h"
 
-#include "api/document_memory.h"
-#include "text/convert_word.h"
+#include "core/document_memory.h"
+#include "convert/convert_word.h"
+#include "stopmem/stop_memory.h"
 #include "text/wide_find_phrase.h"
 
 namespace phx {
 
-int output_wide_go_phrases(DocumentMemory& doc, const TermList& go_list, const WideTable& go_table,
-                           int limit, WideTable& go_seen, int& found,
+int output_wide_go_phrases(DocumentMemory& doc, const StopMemory& stop, int language, int limit,
+                           WideTable& go_seen, int& found,
                            const std::function<int(const WideGoHit&)>& on_hit) {
   found = 0;
-  if (limit <= 0) return 0;
+  if (limit <= 0 || language < 0 || language >= kLanguageCount) return 0;
+  const GoPhraseList& go = stop.go_lists[language];
+  const TermList& go_list = go.list;
+  const WideTable& go_table = go.wide_table;
   doc.phrase_list.last();
   doc.score_list.last();
   for (int s = 0; s < doc.sentence_count && s < doc.sentences.size(); ++s) {

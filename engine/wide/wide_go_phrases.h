@@ -11,6 +11,7 @@
 #include "containers/term_table.h"
 
 struct DocumentMemory;
+struct StopMemory;
 
 namespace phx {
 
@@ -25,8 +26,10 @@ struct WideGoHit {
 // list with the score 0.0, enters it in `go_seen`, and calls `on_hit` (the
 // language's own bookkeeping; a non-zero result ends the walk and is
 // returned). `found` is the number output. 0, or 1 when memory ran out.
-int output_wide_go_phrases(DocumentMemory& doc, const TermList& go_list, const WideTable& go_table,
-                           int limit, WideTable& go_seen, int& found,
+// The go phrases are those of `language` (Japanese or Korean) in the
+// StopMemory.
+int output_wide_go_phrases(DocumentMemory& doc, const StopMemory& stop, int language, int limit,
+                           WideTable& go_seen, int& found,
                            const std::function<int(const WideGoHit&)>& on_hit);
 
 }  // namespace phx

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 #include "text/wide_markup.h"
 #include "text/wide_strings.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "api_fixture.h"
-#include "japanese/phrase_count_parameters.h"
+#include "core/phrase_count_parameters.h"
 
 namespace {
 

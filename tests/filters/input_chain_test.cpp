@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "filter_runner.h"
 #include "input/input_path.h"
 #include "phx_api.h"

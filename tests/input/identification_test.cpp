@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
 
@@ -69,7 +69,7 @@ TEST_F(Identification, EnglishIsChosenWhileReadingAndTheTextIsReadInFull) {
   DocumentMemory* doc = nullptr;
   const Result automatic = read(kEnglish, 0, kEnglish.size(), &doc);
   EXPECT_EQ(automatic.language, 1);
-  EXPECT_GT(doc->english_hits, doc->french_hits + 15);
+  EXPECT_GT(doc->identification_hits[phx::kEnglish], doc->identification_hits[phx::kFrench] + 15);
   EXPECT_TRUE(doc->held_back_text.empty());
   PhxClearDocumentMemory(doc);
 
@@ -109,12 +109,12 @@ TEST_F(Identification, ATokenCountsForEveryLanguageThatListsIt) {
   ASSERT_EQ(PhxCreateDocumentMemory(&doc), 0);
   ASSERT_EQ(PhxDeactivateTextFilter(doc), 0);
   ASSERT_EQ(PhxReadDocumentBuffer(doc, stop, "de ", 3), 0);
-  EXPECT_EQ(doc->french_hits, 1);
-  EXPECT_EQ(doc->spanish_hits, 1);
-  EXPECT_EQ(doc->english_hits, 0);
+  EXPECT_EQ(doc->identification_hits[phx::kFrench], 1);
+  EXPECT_EQ(doc->identification_hits[phx::kSpanish], 1);
+  EXPECT_EQ(doc->identification_hits[phx::kEnglish], 0);
   // Elided French words are split at the apostrophe; punctuation is ignored.
   ASSERT_EQ(PhxReadDocumentBuffer(doc, stop, "l'homme (avec) ", 15), 0);
-  EXPECT_GE(doc->french_hits, 2);
+  EXPECT_GE(doc->identification_hits[phx::kFrench], 2);
   PhxClearDocumentMemory(doc);
 }
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ TEST_F(JapaneseWords, GoPhraseInEveryCode) {
     ASSERT_EQ(PhxCreateStopMemory(&fresh), 0);
     EXPECT_EQ(PhxAddGoPhrase(fresh, kJapanese, s.code, s.bytes.c_str(), ++match_type), 0);
     std::int32_t stored = -1;
-    EXPECT_EQ(fresh->JapaneseGoTable.get_int(kWord, &stored), phx::kTableOk);
+    EXPECT_EQ(fresh->go_lists[phx::kJapanese].wide_table.get_int(kWord, &stored), phx::kTableOk);
     EXPECT_EQ(stored, match_type);
-    EXPECT_EQ(fresh->JapaneseGoCount, 1);
+    EXPECT_EQ(fresh->go_lists[phx::kJapanese].count, 1);
     EXPECT_EQ(PhxClearStopMemory(fresh), 0);
   }
 }

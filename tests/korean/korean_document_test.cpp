@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "api/document_memory.h"
+#include "core/document_memory.h"
 #include "korean/korean_run.h"
 #include "phx_api.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "api/document_memory.h"
-#include "api/error_codes.h"
+#include "core/document_memory.h"
+#include "core/error_codes.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(KoreanWords, StopPhraseAndGoPhraseInEveryCode) {
     EXPECT_TRUE(fresh->KoreanStopPhrases.has(phrase));
     EXPECT_EQ(PhxAddGoPhrase(fresh, kKorean, s.code, s.bytes.c_str(), ++match_type), 0);
     std::int32_t stored = -1;
-    EXPECT_EQ(fresh->KoreanGoTable.get_int(phrase, &stored), phx::kTableOk);
+    EXPECT_EQ(fresh->go_lists[phx::kKorean].wide_table.get_int(phrase, &stored), phx::kTableOk);
     EXPECT_EQ(stored, match_type);
     EXPECT_EQ(PhxClearStopMemory(fresh), 0);
   }

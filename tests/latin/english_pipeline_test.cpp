@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "english_run.h"
+#include "support/language_run.h"
 #include "latin/english.h"
 #include "phx_api.h"
 
@@ -19,7 +19,7 @@ class EnglishPipeline : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_EQ(PhxCreateStopMemory(&stop_), 0); }
   static void TearDownTestSuite() { PhxClearStopMemory(stop_); }
-  static EnglishRun shared(EnglishRun run = {}) {
+  static LanguageRun shared(LanguageRun run = {}) {
     run.shared_stop = stop_;
     return run;
   }
@@ -40,7 +40,7 @@ StopMemory* EnglishPipeline::stop_ = nullptr;
 // "solar panel conver" (11.1187, met first) for conver. Shown with their
 // spellings: "Solar" was only ever capitalised and "panels" never.
 TEST_F(EnglishPipeline, HandWorkedDocument) {
-  EnglishResult r = run_english("Solar panels convert sunlight. Solar panels are cheap.", shared());
+  RunResult r = run_document("Solar panels convert sunlight. Solar panels are cheap.", shared());
   EXPECT_EQ(r.read_result, 0);
   EXPECT_EQ(r.phrases, (Phrases{"Solar panels", "panels convert sunlight", "Solar panels convert"}));
   ASSERT_EQ(r.scores.size(), 3u);
@@ -54,14 +54,14 @@ TEST_F(EnglishPipeline, HandWorkedDocument) {
 
 TEST_F(EnglishPipeline, EmptyAndStopWordOnlyDocumentsGiveNoPhrases) {
   for (const char* text : {"", "   \n\n ", "the of and. It was."}) {
-    EnglishResult r = run_english(text, shared());
+    RunResult r = run_document(text, shared());
     EXPECT_EQ(r.read_result, 0);
     EXPECT_TRUE(r.phrases.empty()) << text;
   }
 }
 
 TEST_F(EnglishPipeline, VariantsOfAWordMerge) {
-  EnglishResult r = run_english("Network. networks! network?", shared());
+  RunResult r = run_document("Network. networks! network?", shared());
   ASSERT_EQ(r.phrases.size(), 1u);
   EXPECT_EQ(r.phrases[0], "network");
   // Three occurrences, all early: 3 x 4.733333.
@@ -69,38 +69,38 @@ TEST_F(EnglishPipeline, VariantsOfAWordMerge) {
 }
 
 TEST_F(EnglishPipeline, StopWordsNeverStandInsideAPhrase) {
-  EXPECT_EQ(run_english("big data, big data and big data", shared()).phrases, (Phrases{"data"}));
+  EXPECT_EQ(run_document("big data, big data and big data", shared()).phrases, (Phrases{"data"}));
 }
 
 TEST_F(EnglishPipeline, CapitalisedSpellingIsUsedWhenEveryWordHasOne) {
   // "hornsdale" was only seen capitalised, "battery" also capitalised.
-  EnglishResult r =
-      run_english("Hornsdale battery. Hornsdale Battery. battery storage.", shared());
+  RunResult r =
+      run_document("Hornsdale battery. Hornsdale Battery. battery storage.", shared());
   ASSERT_FALSE(r.phrases.empty());
   EXPECT_EQ(r.phrases[0], "Hornsdale Battery");
 }
 
 TEST_F(EnglishPipeline, AcronymsAreNeverRecapitalised) {
-  EnglishResult r = run_english("NASA mission. NASA mission. Mission control.", shared());
+  RunResult r = run_document("NASA mission. NASA mission. Mission control.", shared());
   ASSERT_FALSE(r.phrases.empty());
   EXPECT_EQ(r.phrases[0], "NASA mission");
 }
 
 TEST_F(EnglishPipeline, UserStopPhraseIsSkippedAndTheNextTakesItsPlace) {
   const char* text = "Solar panels convert sunlight. Solar panels are cheap.";
-  EnglishRun run;
+  LanguageRun run;
   run.prepare_stop = [](StopMemory* stop) {
     ASSERT_EQ(PhxAddStopPhrase(stop, 1, 0, "solar panels"), 0);
   };
-  EnglishResult r = run_english(text, run);
+  RunResult r = run_document(text, run);
   EXPECT_EQ(r.phrases, (Phrases{"panels convert sunlight", "Solar panels convert"}));
 }
 
 TEST_F(EnglishPipeline, UserStopWordIsNoCandidate) {
   const char* text = "Solar panels convert sunlight. Solar panels are cheap.";
-  EnglishRun run;
+  LanguageRun run;
   run.prepare_stop = [](StopMemory* stop) { ASSERT_EQ(PhxAddStopWord(stop, 1, 0, "panels"), 0); };
-  EnglishResult r = run_english(text, run);
+  RunResult r = run_document(text, run);
   EXPECT_EQ(r.content_word_count, 4);
   for (const std::string& phrase : r.phrases) {
     EXPECT_EQ(phrase.find("panels"), std::string::npos) << phrase;
@@ -109,12 +109,12 @@ TEST_F(EnglishPipeline, UserStopWordIsNoCandidate) {
 }
 
 TEST_F(EnglishPipeline, UserListsInOtherCodesApply) {
-  EnglishRun run;
+  LanguageRun run;
   run.prepare_stop = [](StopMemory* stop) {
     const char wide[] = {'p', 0, 'a', 0, 'n', 0, 'e', 0, 'l', 0, 's', 0, 0, 0};
     ASSERT_EQ(PhxAddStopWord(stop, 1, 2, wide), 0);
   };
-  EnglishResult r = run_english("Solar panels convert sunlight. Solar panels are cheap.", run);
+  RunResult r = run_document("Solar panels convert sunlight. Solar panels are cheap.", run);
   EXPECT_EQ(r.content_word_count, 4);
 }
 
@@ -122,10 +122,10 @@ TEST_F(EnglishPipeline, PhrasesKeepTheirAccentsInEveryCode) {
   const std::string text = "Caf\xE9 cr\xE8me. Caf\xE9 cr\xE8me is served. Caf\xE9 cr\xE8me.";
   for (int in = 0; in <= 2; ++in) {
     for (int out = 0; out <= 2; ++out) {
-      EnglishRun run = shared();
+      LanguageRun run = shared();
       run.input_code = in;
       run.output_code = out;
-      EnglishResult r = run_english(text, run);
+      RunResult r = run_document(text, run);
       ASSERT_FALSE(r.phrases.empty()) << in << " -> " << out;
       EXPECT_EQ(r.phrases[0], "Caf\xE9 cr\xE8me") << in << " -> " << out;
       EXPECT_EQ(r.word_count, 8) << in << " -> " << out;
@@ -152,27 +152,27 @@ TEST_F(EnglishPipeline, UcsTwoOutputIsWide) {
 }
 
 TEST_F(EnglishPipeline, OddUcsTwoBufferIsRefused) {
-  EnglishRun run = shared();
+  LanguageRun run = shared();
   run.input_code = 2;
   run.cuts = {3};
-  EXPECT_EQ(run_english("grid storage", run).read_result, 21);
+  EXPECT_EQ(run_document("grid storage", run).read_result, 21);
 }
 
 TEST_F(EnglishPipeline, ReadingStopsAtTheContentWordLimit) {
   std::string text;
   for (int i = 0; i < 30000; ++i) text += (i % 2 == 0) ? "grid " : "storage ";
   const std::string tail = "battery battery battery battery";
-  EnglishResult before = run_english(text + "grid", shared());
+  RunResult before = run_document(text + "grid", shared());
   EXPECT_EQ(before.content_word_count, 30001);
   EXPECT_EQ(before.word_count, 30001);
   EXPECT_EQ(before.whole_document, 0);
-  EnglishResult after = run_english(text + "grid " + tail, shared());
+  RunResult after = run_document(text + "grid " + tail, shared());
   EXPECT_EQ(after.content_word_count, 30001);
   EXPECT_EQ(after.whole_document, 0);
   EXPECT_EQ(after.phrases, before.phrases);
   EXPECT_EQ(after.scores, before.scores);
 
-  EnglishResult short_of_it = run_english(text, shared());
+  RunResult short_of_it = run_document(text, shared());
   EXPECT_EQ(short_of_it.content_word_count, 30000);
   EXPECT_EQ(short_of_it.whole_document, 1);
 }
@@ -182,23 +182,23 @@ TEST_F(EnglishPipeline, LongDocumentsRejectPhrasesOfCapitalisedWords) {
   for (int i = 0; i < 20; ++i) names += "British Columbia. NASA mission. ";
   std::string filler;
   for (int i = 0; i < 3000; ++i) filler += "the ";
-  EnglishRun run = shared();
+  LanguageRun run = shared();
   run.phrases_wanted = 6;
-  EXPECT_EQ(run_english(names + filler, run).phrases, (Phrases{"NASA mission"}));
-  EXPECT_EQ(run_english(names, run).phrases, (Phrases{"NASA mission", "British Columbia"}));
+  EXPECT_EQ(run_document(names + filler, run).phrases, (Phrases{"NASA mission"}));
+  EXPECT_EQ(run_document(names, run).phrases, (Phrases{"NASA mission", "British Columbia"}));
 }
 
 TEST_F(EnglishPipeline, FewerPhrasesWantedGiveFewerPhrases) {
   const char* text =
       "Grid storage smooths wind power. Battery storage and pumped hydro store energy. "
       "Grid operators buy storage. Wind farms and solar farms feed the grid.";
-  EnglishRun run = shared();
+  LanguageRun run = shared();
   run.phrases_wanted = 3;
-  EXPECT_EQ(run_english(text, run).phrases.size(), 3u);
+  EXPECT_EQ(run_document(text, run).phrases.size(), 3u);
   run.phrases_wanted = 3.4;
-  EXPECT_EQ(run_english(text, run).phrases.size(), 3u);
+  EXPECT_EQ(run_document(text, run).phrases.size(), 3u);
   run.phrases_wanted = 3.5;
-  EXPECT_EQ(run_english(text, run).phrases.size(), 4u);
+  EXPECT_EQ(run_document(text, run).phrases.size(), 4u);
 }
 
 // The same document split anywhere gives the same result.
@@ -220,22 +220,22 @@ constexpr const char* kSplitDocument =
 // and cut into buffers of every size up to 64 bytes.
 TEST_F(EnglishPipeline, SplittingAnywhereGivesTheSameResult) {
   const std::string text = kSplitDocument;
-  EnglishRun base = shared();
+  LanguageRun base = shared();
   base.text_filter = false;
-  const EnglishResult whole = run_english(text, base);
+  const RunResult whole = run_document(text, base);
   ASSERT_GE(whole.phrases.size(), 5u);
   for (std::size_t cut = 1; cut < text.size(); ++cut) {
-    EnglishRun run = base;
+    LanguageRun run = base;
     run.cuts = {cut};
-    EnglishResult r = run_english(text, run);
+    RunResult r = run_document(text, run);
     ASSERT_EQ(r.phrases, whole.phrases) << "cut at " << cut;
     ASSERT_EQ(r.scores, whole.scores) << "cut at " << cut;
     ASSERT_EQ(r.word_count, whole.word_count) << "cut at " << cut;
   }
   for (std::size_t size = 1; size <= 64; ++size) {
-    EnglishRun run = base;
+    LanguageRun run = base;
     run.cuts = cuts_every(size, text.size());
-    EnglishResult r = run_english(text, run);
+    RunResult r = run_document(text, run);
     ASSERT_EQ(r.phrases, whole.phrases) << "buffers of " << size;
     ASSERT_EQ(r.scores, whole.scores) << "buffers of " << size;
     ASSERT_EQ(r.content_word_count, whole.content_word_count) << "buffers of " << size;
@@ -245,21 +245,21 @@ TEST_F(EnglishPipeline, SplittingAnywhereGivesTheSameResult) {
 // The whole read path, plain-text filter included, on UCS2 input.
 TEST_F(EnglishPipeline, SplittingWideInputAnywhereGivesTheSameResult) {
   const std::string text = kSplitDocument;
-  EnglishRun base = shared();
+  LanguageRun base = shared();
   base.input_code = 2;
-  const EnglishResult whole = run_english(text, base);
-  EXPECT_EQ(whole.phrases, run_english(text, shared()).phrases);
+  const RunResult whole = run_document(text, base);
+  EXPECT_EQ(whole.phrases, run_document(text, shared()).phrases);
   for (std::size_t cut = 2; cut < 2 * text.size(); cut += 2) {
-    EnglishRun run = base;
+    LanguageRun run = base;
     run.cuts = {cut};
-    EnglishResult r = run_english(text, run);
+    RunResult r = run_document(text, run);
     ASSERT_EQ(r.phrases, whole.phrases) << "cut at " << cut;
     ASSERT_EQ(r.scores, whole.scores) << "cut at " << cut;
   }
 }
 
 TEST_F(EnglishPipeline, HyphenAtTheVeryEndIsDropped) {
-  EnglishResult r = run_english("battery storage battery exam-\n", shared());
+  RunResult r = run_document("battery storage battery exam-\n", shared());
   EXPECT_EQ(r.word_count, 4);
   EXPECT_EQ(r.content_word_count, 4);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "highlight_run.h"
+#include "support/highlight_run.h"
 
 namespace phx::testing {
 namespace {

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "highlight_run.h"
+#include "support/latin_context.h"
+#include "support/highlight_run.h"
 #include "latin/english.h"
 #include "latin/highlight_markup.h"
 #include "latin/key_sentence.h"
-#include "api/sentence_record.h"
-#include "latin/sentence_buffer.h"
+#include "core/sentence_record.h"
+#include "core/sentence_buffer.h"
 
 namespace phx::testing {
 namespace {
@@ -34,8 +35,9 @@ std::string render_case(const RenderCase& c, StopMemory& stop) {
   slot.first_word = collected.sentences[0].first_word;
   slot.text = collected.sentences[0].text;
   slot.mask = collected.sentences[0].mask;
+  testing::StepContext step(kEnglishLanguage, stop);
   for (const std::string& phrase : c.phrases) {
-    mark_phrase(english_language(), slot, stop, phrase, 0);
+    mark_phrase(step.context, slot, phrase, 0);
   }
   tidy_highlight(slot.text, slot.mask);
   // PhxSetHighlightType keeps elided text whenever it is to be grey.

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "api/document_memory.h"
+#include "support/latin_context.h"
+#include "core/document_memory.h"
 #include "latin/english.h"
 #include "latin/key_sentence.h"
 #include "latin/selection.h"
-#include "latin/sentence_buffer.h"
+#include "core/sentence_buffer.h"
 #include "phx_api.h"
 
 namespace phx {
@@ -54,7 +55,7 @@ const QualityCase kQualityCases[] = {
 
 TEST(SentenceQuality, TableOfSentences) {
   for (const QualityCase& c : kQualityCases) {
-    EXPECT_EQ(sentence_quality(english_language(), c.sentence, c.phrase, c.match_type), c.quality)
+    EXPECT_EQ(sentence_quality(kEnglishLanguage, c.sentence, c.phrase, c.match_type), c.quality)
         << '"' << c.phrase << "\" in \"" << c.sentence << '"';
   }
 }
@@ -90,7 +91,8 @@ class KeySentenceChoice : public ::testing::Test {
     SelectionTables tables(11, 11);
     tables.highlight_slots.resize(phrases.size());
     for (const KeyPhrase& phrase : phrases) {
-      EXPECT_EQ(choose_key_sentence(english_language(), *doc_, *stop_, phrase, tables), 0);
+      const LatinContext context{kEnglishLanguage, *doc_, *stop_};
+      EXPECT_EQ(choose_key_sentence(context, phrase, tables), 0);
     }
     std::vector<std::string> texts;
     for (int i = 0; i < doc_->highlight_count; ++i) texts.push_back(tables.highlight_slots[i].text);
@@ -176,9 +178,9 @@ TEST_F(KeySentenceChoice, OnEqualScoresALongFirstStays) {
   first += ".";
   add_sentence(first, 1);
   add_sentence(first + " Indeed | see me@home and so on.", 40);
-  const int q1 = sentence_quality(english_language(), first, "solar panels", 0);
+  const int q1 = sentence_quality(kEnglishLanguage, first, "solar panels", 0);
   const int q2 =
-      sentence_quality(english_language(), doc_->sentences[1].text, "solar panels", 0);
+      sentence_quality(kEnglishLanguage, doc_->sentences[1].text, "solar panels", 0);
   ASSERT_EQ(q1 - 3, q2 - 0) << "the first is contained in the second";
   EXPECT_EQ(choose({phrase("solar panels", 2, 42)}), std::vector<std::string>{first});
 }
@@ -226,12 +228,13 @@ TEST(MarkPhrase, SpreadsToTheNearestBoundary) {
   slot.text = "The solar panel, it glows.";
   slot.mask = std::string("\x1Do\x1D") + "o" + "ooooo" + "o" + "ooooo\x1D" + "o" + "\x1D\x1D" +
               "o" + "ooooo\x1D";
-  mark_phrase(english_language(), slot, *stop, "panel", 0);
+  testing::StepContext step(kEnglishLanguage, *stop);
+  mark_phrase(step.context, slot, "panel", 0);
   EXPECT_EQ(slot.mask, std::string("\x1Do\x1D") + "O" + "OOOOO" + "O" + "OOOOO\x1D" + "o" +
                            "\x1D\x1D" + "o" + "ooooo\x1D");
   // A phrase that is not in the slot changes nothing.
   const std::string before = slot.mask;
-  mark_phrase(english_language(), slot, *stop, "wind", 0);
+  mark_phrase(step.context, slot, "wind", 0);
   EXPECT_EQ(slot.mask, before);
   EXPECT_EQ(PhxClearStopMemory(stop), 0);
 }

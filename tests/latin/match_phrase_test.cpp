@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "api/sentence_record.h"
+#include "core/sentence_record.h"
 #include "latin/match_phrase.h"
 
 namespace phx {

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "api/document_memory.h"
-#include "api/sentence_record.h"
-#include "highlight_run.h"
+#include "core/document_memory.h"
+#include "core/sentence_record.h"
+#include "support/highlight_run.h"
 #include "latin/english.h"
-#include "latin/sentence_buffer.h"
+#include "core/sentence_buffer.h"
 #include "latin/sentence_collector.h"
+#include "support/latin_context.h"
 
 namespace phx::testing {
 namespace {
@@ -186,7 +187,8 @@ TEST(NeedsSpaceBefore, FollowsOpeningAndClosingBytes) {
       {"sad", ":)", false},        {"word", "(aside", true},    {"word", "\xBB", false},
   };
   for (const SpacingCase& c : cases) {
-    EXPECT_EQ(needs_space_before(c.sentence, c.token), c.space)
+    EXPECT_EQ(needs_space_before(kEnglishLanguage.sentence_characters, c.sentence, c.token),
+              c.space)
         << '"' << c.sentence << "\" + \"" << c.token << '"';
   }
 }
@@ -218,9 +220,15 @@ TEST(SentenceEndsAfter, DecidesOnTheLastMeaningfulByte) {
       {"here\x1E", "here", true},
       {"here", "here", false},
       {"\"Fig.\"", "\"Fig.\"", false},
+      // A full stop after a closing bracket or quote ends the sentence even
+      // when the word inside is an abbreviation.
+      {"(etc).", "Apples (etc).", true},
+      {"\"Fig\".", "See \"Fig\".", true},
+      {"etc.\".", "He said \"etc.\".", true},
   };
+  testing::StepContext step(kEnglishLanguage, *stop);
   for (const Case& c : cases) {
-    EXPECT_EQ(sentence_ends_after(english_language(), c.token, c.sentence, *stop), c.ends)
+    EXPECT_EQ(sentence_ends_after(step.context, c.token, c.sentence), c.ends)
         << c.token << " in " << c.sentence;
   }
   EXPECT_EQ(PhxClearStopMemory(stop), 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "latin/candidates.h"
+#include "latin/english.h"
 #include "latin/latin_characters.h"
 
 namespace phx {
@@ -82,7 +83,7 @@ TEST(ShapeTests, Table) {
     EXPECT_EQ(starts_with_two_capitals(c.text), c.two_capitals) << c.text;
     EXPECT_EQ(is_capitalised(c.text), c.capitalised) << c.text;
     EXPECT_EQ(all_words_capitalised(c.text), c.all_capitalised) << c.text;
-    EXPECT_EQ(has_adjective_ending(c.text), c.adjective) << c.text;
+    EXPECT_EQ(has_english_adjective_ending(c.text), c.adjective) << c.text;
   }
 }
 
@@ -109,7 +110,7 @@ TEST(PunctuationBetween, Table) {
       {"so", "en", false},
   };
   for (const BreakCase& c : cases) {
-    EXPECT_EQ(punctuation_between(c.left, c.right, kPunctuation), c.breaks)
+    EXPECT_EQ(punctuation_between(c.left, c.right, kEnglishLanguage.punctuation), c.breaks)
         << c.left << " | " << c.right;
   }
 }

@@ -24,8 +24,8 @@ std::vector<std::string> tokens_of(const std::vector<std::string>& buffers) {
     std::size_t position = 0;
     TokenBuffer token;
     for (;;) {
-      TokenRead read = read_token(token, kMaxTokenBytes, buffer, position, *doc,
-                                  english_language().token_characters);
+      TokenRead read = read_separated_token(token, kMaxTokenBytes, buffer, position, *doc,
+                                  kEnglishLanguage.token_characters);
       if (read == kTokenBufferEnded) break;
       tokens.emplace_back(token.view());
     }
@@ -95,8 +95,8 @@ std::vector<int> breaks_of(const std::string& text) {
   std::size_t position = 0;
   TokenBuffer token;
   const std::string buffer = text + " ";
-  while (read_token(token, kMaxTokenBytes, buffer, position, *doc,
-                    english_language().token_characters) != kTokenBufferEnded) {
+  while (read_separated_token(token, kMaxTokenBytes, buffer, position, *doc,
+                    kEnglishLanguage.token_characters) != kTokenBufferEnded) {
     breaks.push_back(doc->phrase_break);
     doc->phrase_break = 0;  // the buffer reader consumes it
   }
@@ -119,8 +119,8 @@ TEST(TokenReader, CountsTokensWithinTheLine) {
   TokenBuffer token;
   const std::string buffer = "one two\nthree ";
   std::vector<int> positions;
-  while (read_token(token, kMaxTokenBytes, buffer, position, *doc,
-                    english_language().token_characters) != kTokenBufferEnded) {
+  while (read_separated_token(token, kMaxTokenBytes, buffer, position, *doc,
+                    kEnglishLanguage.token_characters) != kTokenBufferEnded) {
     positions.push_back(doc->line_word_position);
   }
   EXPECT_EQ(positions, (std::vector<int>{1, 2, 1}));

@@ -8,6 +8,7 @@
 #include "latin/english.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/latin_context.h"
 
 namespace phx {
 namespace {
@@ -19,7 +20,8 @@ class WordFilterTest : public ::testing::Test {
 
   static std::string normal_of(const std::string& token) {
     PhraseBuffer normal;
-    normalise_word(english_language(), token, normal, *stop_);
+    testing::StepContext step(kEnglishLanguage, *stop_);
+    normalise_word(step.context, token, normal);
     return std::string(normal.view());
   }
 
@@ -109,10 +111,10 @@ TEST_F(WordFilterTest, UserStopWordIsNoContentWord) {
 
 TEST(WordShape, StripAndShapeStepsAreReusable) {
   PhraseBuffer normal;
-  EXPECT_TRUE(strip_word(english_language(), "(Ab).", normal));
+  EXPECT_TRUE(strip_word(kEnglishLanguage, "(Ab).", normal));
   EXPECT_EQ(normal.view(), "ab");
-  EXPECT_FALSE(has_word_shape(english_language(), normal));
-  EXPECT_FALSE(strip_word(english_language(), "((a)).", normal));
+  EXPECT_FALSE(has_word_shape(kEnglishLanguage, normal));
+  EXPECT_FALSE(strip_word(kEnglishLanguage, "((a)).", normal));
   EXPECT_TRUE(normal.empty());
 }
 

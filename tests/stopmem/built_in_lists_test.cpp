@@ -11,6 +11,18 @@
 
 namespace {
 
+using L = phx::LatinWordLists;
+
+// The tables of the record, as plain functions for the tables of cases.
+template <phx::TextTable StopMemory::*table>
+const phx::TextTable& member(const StopMemory& stop) {
+  return stop.*table;
+}
+template <int language, phx::TextTable phx::LatinWordLists::*list>
+const phx::TextTable& latin_list(const StopMemory& stop) {
+  return stop.latin[language].*list;
+}
+
 class BuiltInLists : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_EQ(PhxCreateStopMemory(&stop), 0); }
@@ -22,43 +34,42 @@ StopMemory* BuiltInLists::stop = nullptr;
 struct ListSize {
   const char* name;
   const phx::data::ByteList* list;
-  phx::TextTable StopMemory::*table;
+  const phx::TextTable& (*table)(const StopMemory&);
   std::uint32_t entries;
   std::int32_t distinct;  // -1 where repeats are expected but not counted
 };
 
 TEST_F(BuiltInLists, EveryListHasItsSizeAndDistinctCount) {
-  using S = StopMemory;
   namespace d = phx::data;
   const ListSize sizes[] = {
-      {"HtmlEntityTable", &d::kHtmlEntities, &S::HtmlEntityTable, 224 + 68 + 100, 392},
-      {"HtmlTagTable", &d::kHtmlTags, &S::HtmlTagTable, 38, 38},
-      {"HeaderNameTable", &d::kHeaderNames, &S::HeaderNameTable, 43, 43},
-      {"SalutationTable", &d::kSalutations, &S::SalutationTable, 67, 67},
-      {"EnglishStopPhrases", &d::kEnglishStopPhrases, &S::EnglishStopPhrases, 840, 829},
-      {"EnglishStopWords", &d::kEnglishStopWords, &S::EnglishStopWords, 1037, 1037},
-      {"EnglishStopVerbs", &d::kEnglishStopVerbs, &S::EnglishStopVerbs, 720, 695},
-      {"EnglishAbbreviations", &d::kEnglishAbbreviations, &S::EnglishAbbreviations, 183, 183},
-      {"FrenchStopPhrases", &d::kFrenchStopPhrases, &S::FrenchStopPhrases, 912, 896},
-      {"FrenchStopWords", &d::kFrenchStopWords, &S::FrenchStopWords, 850, 850},
-      {"FrenchLinkWords", &d::kFrenchLinkWords, &S::FrenchLinkWords, 10, 10},
-      {"FrenchPronouns", &d::kFrenchPronouns, &S::FrenchPronouns, 34, 34},
-      {"FrenchVerbs", &d::kFrenchVerbs, &S::FrenchVerbs, 8368, 8333},
-      {"FrenchAbbreviations", &d::kFrenchAbbreviations, &S::FrenchAbbreviations, 192, 192},
-      {"GermanStopWords", &d::kGermanStopWords, &S::GermanStopWords, 1432, -1},
-      {"GermanStopPhrases", &d::kGermanStopPhrases, &S::GermanStopPhrases, 1652, -1},
-      {"GermanVerbs", &d::kGermanVerbs, &S::GermanVerbs, 2920, -1},
-      {"GermanAdjectiveEndings", &d::kGermanAdjectiveEndings, &S::GermanAdjectiveEndings, 101, 101},
-      {"GermanAbbreviations", &d::kGermanAbbreviations, &S::GermanAbbreviations, 229, 229},
-      {"SpanishStopPhrases", &d::kSpanishStopPhrases, &S::SpanishStopPhrases, 949, -1},
-      {"SpanishStopWords", &d::kSpanishStopWords, &S::SpanishStopWords, 840, -1},
-      {"SpanishLinkWords", &d::kSpanishLinkWords, &S::SpanishLinkWords, 14, 14},
-      {"SpanishAbbreviations", &d::kSpanishAbbreviations, &S::SpanishAbbreviations, 195, 195},
+      {"HtmlEntityTable", &d::kHtmlEntities, member<&StopMemory::HtmlEntityTable>, 224 + 68 + 100, 392},
+      {"HtmlTagTable", &d::kHtmlTags, member<&StopMemory::HtmlTagTable>, 38, 38},
+      {"HeaderNameTable", &d::kHeaderNames, member<&StopMemory::HeaderNameTable>, 43, 43},
+      {"SalutationTable", &d::kSalutations, member<&StopMemory::SalutationTable>, 67, 67},
+      {"EnglishStopPhrases", &d::kEnglishStopPhrases, latin_list<phx::kEnglish, &L::stop_phrases>, 840, 829},
+      {"EnglishStopWords", &d::kEnglishStopWords, latin_list<phx::kEnglish, &L::stop_words>, 1037, 1037},
+      {"EnglishStopVerbs", &d::kEnglishStopVerbs, latin_list<phx::kEnglish, &L::verbs>, 720, 695},
+      {"EnglishAbbreviations", &d::kEnglishAbbreviations, latin_list<phx::kEnglish, &L::abbreviations>, 183, 183},
+      {"FrenchStopPhrases", &d::kFrenchStopPhrases, latin_list<phx::kFrench, &L::stop_phrases>, 912, 896},
+      {"FrenchStopWords", &d::kFrenchStopWords, latin_list<phx::kFrench, &L::stop_words>, 850, 850},
+      {"FrenchLinkWords", &d::kFrenchLinkWords, latin_list<phx::kFrench, &L::link_words>, 10, 10},
+      {"FrenchPronouns", &d::kFrenchPronouns, latin_list<phx::kFrench, &L::pronoun_endings>, 34, 34},
+      {"FrenchVerbs", &d::kFrenchVerbs, latin_list<phx::kFrench, &L::verbs>, 8368, 8333},
+      {"FrenchAbbreviations", &d::kFrenchAbbreviations, latin_list<phx::kFrench, &L::abbreviations>, 192, 192},
+      {"GermanStopWords", &d::kGermanStopWords, latin_list<phx::kGerman, &L::stop_words>, 1432, -1},
+      {"GermanStopPhrases", &d::kGermanStopPhrases, latin_list<phx::kGerman, &L::stop_phrases>, 1652, -1},
+      {"GermanVerbs", &d::kGermanVerbs, latin_list<phx::kGerman, &L::verbs>, 2920, -1},
+      {"GermanAdjectiveEndings", &d::kGermanAdjectiveEndings, latin_list<phx::kGerman, &L::adjective_endings>, 101, 101},
+      {"GermanAbbreviations", &d::kGermanAbbreviations, latin_list<phx::kGerman, &L::abbreviations>, 229, 229},
+      {"SpanishStopPhrases", &d::kSpanishStopPhrases, latin_list<phx::kSpanish, &L::stop_phrases>, 949, -1},
+      {"SpanishStopWords", &d::kSpanishStopWords, latin_list<phx::kSpanish, &L::stop_words>, 840, -1},
+      {"SpanishLinkWords", &d::kSpanishLinkWords, latin_list<phx::kSpanish, &L::link_words>, 14, 14},
+      {"SpanishAbbreviations", &d::kSpanishAbbreviations, latin_list<phx::kSpanish, &L::abbreviations>, 195, 195},
   };
   for (const ListSize& size : sizes) {
     SCOPED_TRACE(size.name);
     EXPECT_EQ(size.list->entries, size.entries);
-    const phx::TextTable& table = stop->*size.table;
+    const phx::TextTable& table = size.table(*stop);
     if (size.distinct >= 0) {
       EXPECT_EQ(table.entry_count, size.distinct);
     } else {
@@ -74,65 +85,64 @@ TEST_F(BuiltInLists, EveryListHasItsSizeAndDistinctCount) {
 }
 
 struct Named {
-  phx::TextTable StopMemory::*table;
+  const phx::TextTable& (*table)(const StopMemory&);
   const char* name;
   std::vector<std::string> entries;
 };
 
 TEST_F(BuiltInLists, EveryNamedEntryIsThere) {
-  using S = StopMemory;
   const Named named[] = {
-      {&S::EnglishStopPhrases, "EnglishStopPhrases",
+      {latin_list<phx::kEnglish, &L::stop_phrases>, "EnglishStopPhrases",
        {"abstract", "access", "accuracy", "document", "domain", "dollars"}},
-      {&S::EnglishStopWords, "EnglishStopWords",
+      {latin_list<phx::kEnglish, &L::stop_words>, "EnglishStopWords",
        {"a", "about", "above", "according", "few", "fewer", "february"}},
-      {&S::EnglishStopVerbs, "EnglishStopVerbs",
+      {latin_list<phx::kEnglish, &L::verbs>, "EnglishStopVerbs",
        {"accept", "accepts", "achieve", "carry", "caught", "causes"}},
-      {&S::EnglishAbbreviations, "EnglishAbbreviations",
+      {latin_list<phx::kEnglish, &L::abbreviations>, "EnglishAbbreviations",
        {"acad", "ad", "adm", "aka", "apr", "aug", "blvd"}},
-      {&S::FrenchStopPhrases, "FrenchStopPhrases",
+      {latin_list<phx::kFrench, &L::stop_phrases>, "FrenchStopPhrases",
        {"absolu", "acc\xE8s", "\xE9tude", "\xE9v\xE9nement", "aujourd hui", "date de diffusion",
         "encoded file", "file attachment", "menu principal", "monde entier", "page d accueil"}},
-      {&S::FrenchStopWords, "FrenchStopWords",
+      {latin_list<phx::kFrench, &L::stop_words>, "FrenchStopWords",
        {"abord", "accord", "gauche", "g\xE9n\xE9ralement", "gr\xE2" "ce"}},
-      {&S::FrenchLinkWords, "FrenchLinkWords",
+      {latin_list<phx::kFrench, &L::link_words>, "FrenchLinkWords",
        {"\xE0", "a", "au", "aux", "d", "de", "des", "du", "non", "par"}},
-      {&S::FrenchPronouns, "FrenchPronouns",
+      {latin_list<phx::kFrench, &L::pronoun_endings>, "FrenchPronouns",
        {"avec", "ce", "ci", "d", "dedans", "dessous", "dessus", "dire", "elle", "elles", "en",
         "\xEAtre", "etre", "il", "ils", "j", "je", "l", "la", "l\xE0", "le", "les", "leur", "leurs",
         "lui", "m\xEAme", "meme", "moi", "nous", "on", "t", "toi", "tu", "vous"}},
-      {&S::FrenchVerbs, "FrenchVerbs",
+      {latin_list<phx::kFrench, &L::verbs>, "FrenchVerbs",
        {"a", "abaisse", "abaiss\xE9", "\xE9lire", "\xE9lit", "\xE9loign\xE9"}},
-      {&S::FrenchAbbreviations, "FrenchAbbreviations",
+      {latin_list<phx::kFrench, &L::abbreviations>, "FrenchAbbreviations",
        {"acad", "ad", "adm", "appt", "ardt", "av", "avr"}},
-      {&S::GermanStopWords, "GermanStopWords",
+      {latin_list<phx::kGerman, &L::stop_words>, "GermanStopWords",
        {"ab", "abb", "abend", "aber", "ein", "eine", "eigentlich"}},
-      {&S::GermanStopPhrases, "GermanStopPhrases",
+      {latin_list<phx::kGerman, &L::stop_phrases>, "GermanStopPhrases",
        {"abbildung", "abh\xE4ngig", "abhangig", "entwicklung", "ergebnis"}},
-      {&S::GermanVerbs, "GermanVerbs",
+      {latin_list<phx::kGerman, &L::verbs>, "GermanVerbs",
        {"abbiegen", "abgedeckt", "ber\xFChren", "beruhren"}},
-      {&S::GermanAbbreviations, "GermanAbbreviations",
+      {latin_list<phx::kGerman, &L::abbreviations>, "GermanAbbreviations",
        {"abb", "abbn", "acad", "aeg", "ag", "akw", "aok"}},
-      {&S::GermanAdjectiveEndings, "GermanAdjectiveEndings",
+      {latin_list<phx::kGerman, &L::adjective_endings>, "GermanAdjectiveEndings",
        {"al", "ig", "iv", "\xF6s", "lich", "isch", "m\xE4\xDFig", "m\xE4\xDFiges", "liches"}},
-      {&S::SpanishStopPhrases, "SpanishStopPhrases",
+      {latin_list<phx::kSpanish, &L::stop_phrases>, "SpanishStopPhrases",
        {"abandono", "acceso", "acci\xF3n", "entre", "equipo", "especial inter\xE9s"}},
-      {&S::SpanishStopWords, "SpanishStopWords",
+      {latin_list<phx::kSpanish, &L::stop_words>, "SpanishStopWords",
        {"abr", "abril", "adem\xE1s", "haber", "hab\xED" "a"}},
-      {&S::SpanishLinkWords, "SpanishLinkWords",
+      {latin_list<phx::kSpanish, &L::link_words>, "SpanishLinkWords",
        {"a", "al", "con", "de", "del", "en", "no", "o", "para", "por", "sobre", "versus", "vs",
         "y"}},
-      {&S::SpanishVerbs, "SpanishVerbs", {"abandona", "abandon\xE1" "bamos", "ajust\xE9"}},
-      {&S::SpanishAdjectives, "SpanishAdjectives",
+      {latin_list<phx::kSpanish, &L::verbs>, "SpanishVerbs", {"abandona", "abandon\xE1" "bamos", "ajust\xE9"}},
+      {latin_list<phx::kSpanish, &L::adjectives>, "SpanishAdjectives",
        {"adecuada", "afectivos", "ambientales", "biom\xE9" "dica"}},
-      {&S::SpanishAbbreviations, "SpanishAbbreviations",
+      {latin_list<phx::kSpanish, &L::abbreviations>, "SpanishAbbreviations",
        {"a", "ab", "abr", "ac", "acad", "apt", "av"}},
-      {&S::HeaderNameTable, "HeaderNameTable",
+      {member<&StopMemory::HeaderNameTable>, "HeaderNameTable",
        {"(smi-", "from:", "reply ", "subject:", "x-", "x400-", "mail*"}},
   };
   for (const Named& list : named) {
     for (const std::string& entry : list.entries) {
-      EXPECT_TRUE((stop->*list.table).has(entry)) << list.name << ": " << entry;
+      EXPECT_TRUE(list.table(*stop).has(entry)) << list.name << ": " << entry;
     }
   }
 }
@@ -140,42 +150,42 @@ TEST_F(BuiltInLists, EveryNamedEntryIsThere) {
 TEST_F(BuiltInLists, SpanishExceptionsHoldValueZero) {
   for (const char* word : {"abdomen", "alem\xE1n", "volumen", "tambien", "qu\xE9"}) {
     std::int32_t value = -1;
-    ASSERT_EQ(stop->SpanishVerbs.get_int(word, &value), 0) << word;
+    ASSERT_EQ(stop->latin[phx::kSpanish].verbs.get_int(word, &value), 0) << word;
     EXPECT_EQ(value, 0) << word;
   }
   for (const char* word : {"animal", "vegetales", "se\xF1" "al", "l\xED" "quidos"}) {
     std::int32_t value = -1;
-    ASSERT_EQ(stop->SpanishAdjectives.get_int(word, &value), 0) << word;
+    ASSERT_EQ(stop->latin[phx::kSpanish].adjectives.get_int(word, &value), 0) << word;
     EXPECT_EQ(value, 0) << word;
   }
   std::int32_t value = -1;
-  ASSERT_EQ(stop->SpanishVerbs.get_int("abandona", &value), 0);
+  ASSERT_EQ(stop->latin[phx::kSpanish].verbs.get_int("abandona", &value), 0);
   EXPECT_EQ(value, 1);
 }
 
 TEST_F(BuiltInLists, FilterTablesGiveTheirReplacementTexts) {
   struct Replacement {
-    const phx::TextTable StopMemory::*table;
+    const phx::TextTable& (*table)(const StopMemory&);
     const char* key;
     std::string text;
   };
   const Replacement replacements[] = {
-      {&StopMemory::HtmlEntityTable, "#233", "\xE9"},
-      {&StopMemory::HtmlEntityTable, "#65", "A"},
-      {&StopMemory::HtmlEntityTable, "#065", "A"},
-      {&StopMemory::HtmlEntityTable, "#032", " "},
-      {&StopMemory::HtmlEntityTable, "nbsp", " "},
-      {&StopMemory::HtmlEntityTable, "shy", "-"},
-      {&StopMemory::HtmlEntityTable, "amp", "&"},
-      {&StopMemory::HtmlEntityTable, "Auml", "\xC4"},
-      {&StopMemory::HtmlEntityTable, "auml", "\xE4"},
-      {&StopMemory::HtmlEntityTable, "yuml", "\xFF"},
-      {&StopMemory::HtmlTagTable, "p", "\x1E "},
-      {&StopMemory::HtmlTagTable, "/a", "\x1D "},
-      {&StopMemory::HtmlTagTable, "/b", ""},
+      {member<&StopMemory::HtmlEntityTable>, "#233", "\xE9"},
+      {member<&StopMemory::HtmlEntityTable>, "#65", "A"},
+      {member<&StopMemory::HtmlEntityTable>, "#065", "A"},
+      {member<&StopMemory::HtmlEntityTable>, "#032", " "},
+      {member<&StopMemory::HtmlEntityTable>, "nbsp", " "},
+      {member<&StopMemory::HtmlEntityTable>, "shy", "-"},
+      {member<&StopMemory::HtmlEntityTable>, "amp", "&"},
+      {member<&StopMemory::HtmlEntityTable>, "Auml", "\xC4"},
+      {member<&StopMemory::HtmlEntityTable>, "auml", "\xE4"},
+      {member<&StopMemory::HtmlEntityTable>, "yuml", "\xFF"},
+      {member<&StopMemory::HtmlTagTable>, "p", "\x1E "},
+      {member<&StopMemory::HtmlTagTable>, "/a", "\x1D "},
+      {member<&StopMemory::HtmlTagTable>, "/b", ""},
   };
   for (const Replacement& r : replacements) {
-    const phx::TermValue* value = (stop->*r.table).find(r.key);
+    const phx::TermValue* value = r.table(*stop).find(r.key);
     ASSERT_NE(value, nullptr) << r.key;
     EXPECT_EQ(value->text_view(), r.text) << r.key;
   }

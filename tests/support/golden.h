@@ -11,6 +11,11 @@
 
 namespace phx_test {
 
+// The golden folder of a language's corpus, with a final "/".
+inline std::string golden_dir(const std::string& folder) {
+  return std::string(PHX_SOURCE_DIR) + "/tests/golden/" + folder + "/";
+}
+
 inline std::string read_file(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream content;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "text/code_page_437.h"
-#include "text/convert_word.h"
+#include "convert/convert_word.h"
 #include "text/ucs2.h"
 
 namespace phx {

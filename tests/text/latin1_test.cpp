@@ -65,20 +65,6 @@ TEST(Counting, InSetUpperAndNoLower) {
   EXPECT_FALSE(has_no_lower("NASa"));
 }
 
-TEST(CodeSuitsLanguage, CompatibilityTable) {
-  struct Case {
-    int language, code, expected;
-  };
-  const Case cases[] = {
-      {0, 2, 0}, {1, 3, 4}, {3, 2, 0}, {6, 5, 4}, {7, 0, 5}, {-1, 0, 5},
-      {1, 0, 0}, {1, 1, 0}, {4, 2, 0}, {5, 7, 4}, {3, 5, 0}, {3, 0, 4},
-      {6, 6, 0}, {6, 7, 0}, {6, 3, 4}, {2, 8, 4}, {0, -1, 4},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(code_suits_language(c.language, c.code), c.expected)
-        << "language " << c.language << " code " << c.code;
-  }
-}
 
 }  // namespace
 }  // namespace phx

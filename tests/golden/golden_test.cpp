@@ -1,0 +1,99 @@
+// The golden corpus of every language: documents with their expected key
+// phrases, scores and properties in golden files (tests/golden/<language>/),
+// compared exactly. The documents are Latin-1 text read without the
+// plain-text filter, so that the files record the language's pipeline alone.
+// A language's corpus is its rows in the table below. After a deliberate
+// change, rewrite the files with PHX_UPDATE_GOLDEN=1 and review the
+// difference before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/language_run.h"
+#include "support/golden.h"
+#include "text/char_codes.h"
+
+namespace phx::testing {
+namespace {
+
+using phx_test::golden_dir;
+using phx_test::read_file;
+
+// The engine's answer in the form of a golden file.
+std::string render(const RunResult& r) {
+  std::string out;
+  char line[512];
+  std::snprintf(line, sizeof line, "words %d\ncontent_words %d\nwhole_document %d\n", r.word_count,
+                r.content_word_count, r.whole_document);
+  out += line;
+  for (std::size_t i = 0; i < r.phrases.size(); ++i) {
+    std::snprintf(line, sizeof line, "%s\t%.6f\n", r.phrases[i].c_str(), r.scores[i]);
+    out += line;
+  }
+  return out;
+}
+
+struct GoldenCase {
+  int language;          // LanguageId the document is read as
+  const char* folder;    // under tests/golden
+  const char* document;  // in the folder, Latin-1
+  double phrases_wanted;
+};
+
+class Golden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(Golden, MatchesTheExpectedPhrases) {
+  const GoldenCase& c = GetParam();
+  const std::string dir = golden_dir(c.folder);
+  const std::string text = read_file(dir + c.document + ".txt");
+  ASSERT_FALSE(text.empty()) << c.document;
+  LanguageRun run;
+  run.language = c.language;
+  run.phrases_wanted = c.phrases_wanted;
+  run.text_filter = false;
+  const RunResult result = run_document(text, run);
+  ASSERT_EQ(result.read_result, 0);
+  for (std::size_t i = 1; i < result.scores.size(); ++i) {
+    EXPECT_LE(result.scores[i], result.scores[i - 1]) << "scores rise at " << i;
+  }
+
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".n%g.expected", c.phrases_wanted);
+  const std::string expected_path = dir + c.document + suffix;
+  const std::string actual = render(result);
+  EXPECT_EQ(phx_test::compare_with_golden(expected_path, actual), "");
+}
+
+const GoldenCase kGoldenCases[] = {
+    {kEnglish, "english", "solar_hand", 7},
+    {kEnglish, "english", "news_storage", 7},
+    {kEnglish, "english", "news_storage", 10},
+    {kEnglish, "english", "abstract_networks", 7},
+    {kEnglish, "english", "abstract_networks", 3},
+    {kEnglish, "english", "report_water", 7},
+    {kEnglish, "english", "report_water", 15},
+};
+
+INSTANTIATE_TEST_SUITE_P(Corpus, Golden, ::testing::ValuesIn(kGoldenCases),
+                         [](const auto& test) {
+                           return std::string(test.param.folder) + "_" + test.param.document + "_n" +
+                                  std::to_string(static_cast<int>(test.param.phrases_wanted));
+                         });
+
+// The golden file of the shortest document was worked out by hand from the
+// rules (see HandWorkedDocument in tests/latin/english_pipeline_test.cpp), not recorded:
+// it must never be rewritten to anything else.
+TEST(GoldenFiles, HandWorkedFileHoldsTheHandWorkedResult) {
+  EXPECT_EQ(read_file(golden_dir("english") + "solar_hand.n7.expected"),
+            "words 8\ncontent_words 6\nwhole_document 1\n"
+            "Solar panels\t9.466666\n"
+            "panels convert sunlight\t4.733333\n"
+            "Solar panels convert\t4.733333\n");
+}
+
+}  // namespace
+}  // namespace phx::testing
