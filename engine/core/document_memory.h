@@ -14,6 +14,8 @@
 #include "core/japanese_codec_state.h"
 #include "core/japanese_reader_state.h"
 #include "core/korean_codec_state.h"
+#include "core/korean_parameters_record.h"
+#include "core/korean_reader_state.h"
 #include "core/latin_parameters_record.h"
 #include "core/phrase_count_parameters.h"
 #include "core/sentence_buffer.h"
@@ -112,6 +114,11 @@ struct DocumentMemory {
   // The Japanese readers' positions and unfinished segment and sentence.
   phx::JapaneseReaderState japanese_segment_reader;
   phx::JapaneseReaderState japanese_sentence_reader;
+  // The Korean reader's last tokens and words, its unfinished token, and the
+  // sentence it is collecting; the Korean selection's parameters.
+  phx::KoreanWordHistory korean_word_history;
+  phx::WideSentenceBuffer wide_sentence_buffer;
+  phx::KoreanParameters korean_parameters;
 
   int highlights_active = 0;
   int highlight_bits = 0;
@@ -141,6 +148,7 @@ inline int activate_highlights(DocumentMemory& doc) {
   doc.sentences.activate();
   doc.sentence_count = 0;
   doc.sentence_buffer.clear();
+  doc.wide_sentence_buffer.clear();
   doc.sentence_start = 0;
   doc.sentence_flag = 0;
   doc.highlights_active = 1;

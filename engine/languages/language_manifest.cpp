@@ -4,6 +4,7 @@
 
 #include "core/error_codes.h"
 #include "japanese/japanese_pipeline.h"
+#include "korean/korean_pipeline.h"
 #include "latin/english.h"
 #include "latin/latin_pipeline.h"
 #include "text/char_codes.h"
@@ -24,7 +25,7 @@ constexpr LanguageEntry kLanguages[] = {
     {kJapanese, "Japanese", "ja", kJapaneseCodes, kShiftJis, false, &kJapanesePipeline, nullptr},
     {kGerman, "German", "de", kLatinCodes, kLatin1, true, nullptr, nullptr},
     {kSpanish, "Spanish", "es", kLatinCodes, kLatin1, true, nullptr, nullptr},
-    {kKorean, "Korean", "ko", kKoreanCodes, kKsc, false, nullptr, nullptr},
+    {kKorean, "Korean", "ko", kKoreanCodes, kKsc, false, &kKoreanPipeline, nullptr},
 };
 static_assert(std::size(kLanguages) == kLanguageCount - 1);
 
