@@ -102,8 +102,8 @@ TEST(Options, Errors) {
       {{"-j", "0"}, "option -j: '0' is not a number of threads from 1 to 256"},
       {{"--jobs=two"}, "option --jobs: 'two' is not a number of threads from 1 to 256"},
       {{"--lang", "xx"}, "option --lang: unknown language 'xx' (use auto, en, fr, de, es, ja or ko)"},
-      {{"--encoding", "utf-32"},
-       "option --encoding: unknown encoding 'utf-32' (use utf-8, utf-16 (ucs2), latin1, cp437, "
+      {{"--encoding", "klingon-8"},
+       "option --encoding: unknown encoding 'klingon-8' (use utf-8, utf-16 (ucs2), latin1, cp437, "
        "sjis, jis, euc-jp, ksc (euc-kr), johap, or 0-7)"},
       {{"--highlights=32"}, "option --highlights: '32' is not a highlight type from 0 to 31"},
       {{"--go-match", "128"}, "option --go-match: '128' is not a match type from 0 to 127"},
