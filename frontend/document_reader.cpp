@@ -78,13 +78,18 @@ bool has_visible_text(std::string_view bytes) {
   });
 }
 
+// The engine's wide results as UTF-8, without its control characters.
 std::string ucs2_to_utf8(std::string_view ucs2_bytes) {
   std::string out;
   for (char16_t unit : to_u16(ucs2_bytes)) {
-    append_utf8(unit >= 0x80 && unit <= 0x9F
-                    ? windows_1252_character(static_cast<unsigned char>(unit))
-                    : static_cast<char32_t>(unit),
-                out);
+    if (unit < 0x20 && unit != u'\n' && unit != u'\t') {
+      if (!out.empty() && out.back() != ' ') out.push_back(' ');
+    } else if (unit >= 0x80 && unit <= 0x9F) {
+      const char32_t meant = windows_1252_character(static_cast<unsigned char>(unit));
+      if (meant != unit) append_utf8(meant, out);
+    } else if (unit != 0x7F) {
+      append_utf8(unit, out);
+    }
   }
   return out;
 }

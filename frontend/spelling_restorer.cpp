@@ -176,11 +176,14 @@ std::string SpellingRestorer::restore(std::string_view text) const {
       i += length;
       continue;
     }
-    if (byte < 0x20 && byte != '\n' && byte != '\t') {
+    const char32_t character = windows_1252_character(byte);
+    const bool control = (byte < 0x20 && byte != '\n' && byte != '\t') ||
+                         (character >= 0x80 && character <= 0x9F);
+    if (control) {
       // Boundary and other control bytes are the engine's, not text.
       if (!out.empty() && previous != ' ') emit(' ');
     } else {
-      emit(windows_1252_character(byte));
+      emit(character);
     }
     ++i;
   }

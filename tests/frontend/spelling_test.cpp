@@ -86,7 +86,7 @@ TEST(SpellingRestorer, ResultsComeBackAsTheDocumentSpellsThem) {
       // Plain marks in the document: the plain mark stays plain.
       {U"He said \"yes\" and “no”.", "\"yes\"", "\"yes\""},
       // C1 bytes and the engine's boundary bytes never reach the output.
-      {U"x", std::string("it\x92s\x1E" "done"), "it’s done"},
+      {U"x", std::string("it\x92s\x1E" "done\x81"), "it’s done "},
       // An escape cut short by the engine is dropped, not shown.
       {U"x", std::string("cut \x7F" "00"), "cut "},
   };
