@@ -74,9 +74,9 @@ void read_file(benchmark::State& state, const std::filesystem::path& path) {
 }
 
 void BM_StreamWholeFile(benchmark::State& state) {
-  static const auto path = generate(
-      "phraxis-stream-numbers.txt",
-      "The 1024 of 2048 is 4096, and 8192 or 16384 is to be 32768 at 65536 by 131072.\n");
+  static const auto path =
+      generate("phraxis-stream-numbers.txt",
+               "The 1024 of 2048 is 4096, and 8192 or 16384 is to be 32768 at 65536 by 131072.\n");
   read_file(state, path);
 }
 BENCHMARK(BM_StreamWholeFile)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,8 @@ constexpr const char* kAnsiReset = "\x1B[0m";
 
 }  // namespace
 
-std::string render_highlight(const phraxis::frontend::Highlight& highlight, HighlightMarkup markup) {
+std::string render_highlight(const phraxis::frontend::Highlight& highlight,
+                             HighlightMarkup markup) {
   switch (markup) {
     case HighlightMarkup::html:
       return phraxis::frontend::to_html(highlight);

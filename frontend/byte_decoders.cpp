@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <optional>
 
 namespace phraxis::frontend {
@@ -14,10 +14,9 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 constexpr std::array<char16_t, 32> kWindows1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 class Utf8Decoder : public ByteDecoder {
@@ -114,8 +113,7 @@ class Utf16Decoder : public ByteDecoder {
       const unsigned first = *odd_byte_;
       const unsigned second = static_cast<unsigned char>(byte);
       odd_byte_.reset();
-      unit(static_cast<char16_t>(big_endian_ ? (first << 8) | second : (second << 8) | first),
-           out);
+      unit(static_cast<char16_t>(big_endian_ ? (first << 8) | second : (second << 8) | first), out);
     }
   }
 
@@ -213,7 +211,9 @@ class IconvDecoder : public ByteDecoder {
 
   static void append_utf32(const char* bytes, std::size_t size, std::u32string& out) {
     for (std::size_t i = 0; i + 3 < size; i += 4) {
-      const auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(bytes[i + k])); };
+      const auto b = [&](std::size_t k) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i + k]));
+      };
       out.push_back(b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24));
     }
   }

@@ -160,8 +160,7 @@ class DocumentReader {
         if (auto utf16 = plain_utf16(bytes)) charset = *utf16;
       }
     }
-    if (options_.charset.empty() && options_.format == DocumentFormat::html &&
-        charset.empty()) {
+    if (options_.charset.empty() && options_.format == DocumentFormat::html && charset.empty()) {
       if (auto declared = declared_html_charset(bytes)) {
         charset = canonical_charset(*declared);
         if (!make_decoder(charset)) {
@@ -196,13 +195,12 @@ class DocumentReader {
       take(text);
       folder_.finish();
     }
-    const std::size_t invalid =
-        mail_ ? mail_->invalid_count() : decoder_->invalid_count();
+    const std::size_t invalid = mail_ ? mail_->invalid_count() : decoder_->invalid_count();
     if (invalid > 0) {
-      result_.warnings.push_back(std::to_string(invalid) + (invalid == 1 ? " byte" : " bytes") +
-                                 " not valid " + (mail_ ? std::string("in their charset")
-                                                        : "as " + upper(charset)) +
-                                 ", read as Windows-1252");
+      result_.warnings.push_back(
+          std::to_string(invalid) + (invalid == 1 ? " byte" : " bytes") + " not valid " +
+          (mail_ ? std::string("in their charset") : "as " + upper(charset)) +
+          ", read as Windows-1252");
     }
     if (!document_) {
       // No text at all: nothing for the engine.

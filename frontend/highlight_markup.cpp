@@ -30,7 +30,8 @@ void unescape_into(std::string_view text, bool escaped, std::string& out) {
 
 }  // namespace
 
-std::vector<std::pair<Style, std::string>> split_engine_markup(std::string_view text, bool escaped) {
+std::vector<std::pair<Style, std::string>> split_engine_markup(std::string_view text,
+                                                               bool escaped) {
   std::vector<std::pair<Style, std::string>> runs;
   Style style = Style::text;
   std::size_t start = 0;
@@ -47,10 +48,9 @@ std::vector<std::pair<Style, std::string>> split_engine_markup(std::string_view 
   for (std::size_t i = 0; i < text.size();) {
     std::optional<Style> next;
     std::size_t length = 0;
-    for (const auto& [tag, tag_style] : {std::pair{kBoldOpen, Style::key_phrase},
-                                         std::pair{kBoldClose, Style::text},
-                                         std::pair{kGreyOpen, Style::elided},
-                                         std::pair{kGreyClose, Style::text}}) {
+    for (const auto& [tag, tag_style] :
+         {std::pair{kBoldOpen, Style::key_phrase}, std::pair{kBoldClose, Style::text},
+          std::pair{kGreyOpen, Style::elided}, std::pair{kGreyClose, Style::text}}) {
       if (text.substr(i, tag.size()) == tag) {
         next = tag_style;
         length = tag.size();

@@ -16,6 +16,6 @@ namespace phraxis::frontend {
 // tags are ASCII in every code the front end asks for). `escaped`: the
 // HighlightType has bold or grey on, so "<" and ">" of the text came escaped.
 std::vector<std::pair<HighlightRun::Style, std::string>> split_engine_markup(std::string_view text,
-                                                                            bool escaped);
+                                                                             bool escaped);
 
 }  // namespace phraxis::frontend

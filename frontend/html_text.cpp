@@ -14,15 +14,15 @@ struct NamedReference {
 // HTML's named references beyond Latin-1 that ordinary pages use; sorted by
 // name. The Latin-1 ones are the engine's.
 constexpr NamedReference kNamedReferences[] = {
-    {"Dagger", 0x2021}, {"OElig", 0x0152}, {"Prime", 0x2033},  {"Scaron", 0x0160},
-    {"Yuml", 0x0178},   {"apos", 0x0027},  {"bdquo", 0x201E},  {"bull", 0x2022},
-    {"circ", 0x02C6},   {"dagger", 0x2020}, {"emsp", 0x2003},  {"ensp", 0x2002},
-    {"euro", 0x20AC},   {"fnof", 0x0192},  {"hellip", 0x2026}, {"ldquo", 0x201C},
-    {"lrm", 0x200E},    {"lsaquo", 0x2039}, {"lsquo", 0x2018}, {"mdash", 0x2014},
-    {"minus", 0x2212},  {"ndash", 0x2013}, {"oelig", 0x0153},  {"permil", 0x2030},
-    {"prime", 0x2032},  {"rdquo", 0x201D}, {"rlm", 0x200F},    {"rsaquo", 0x203A},
-    {"rsquo", 0x2019},  {"sbquo", 0x201A}, {"scaron", 0x0161}, {"thinsp", 0x2009},
-    {"tilde", 0x02DC},  {"trade", 0x2122}, {"zwj", 0x200D},    {"zwnj", 0x200C},
+    {"Dagger", 0x2021}, {"OElig", 0x0152},  {"Prime", 0x2033},  {"Scaron", 0x0160},
+    {"Yuml", 0x0178},   {"apos", 0x0027},   {"bdquo", 0x201E},  {"bull", 0x2022},
+    {"circ", 0x02C6},   {"dagger", 0x2020}, {"emsp", 0x2003},   {"ensp", 0x2002},
+    {"euro", 0x20AC},   {"fnof", 0x0192},   {"hellip", 0x2026}, {"ldquo", 0x201C},
+    {"lrm", 0x200E},    {"lsaquo", 0x2039}, {"lsquo", 0x2018},  {"mdash", 0x2014},
+    {"minus", 0x2212},  {"ndash", 0x2013},  {"oelig", 0x0153},  {"permil", 0x2030},
+    {"prime", 0x2032},  {"rdquo", 0x201D},  {"rlm", 0x200F},    {"rsaquo", 0x203A},
+    {"rsquo", 0x2019},  {"sbquo", 0x201A},  {"scaron", 0x0161}, {"thinsp", 0x2009},
+    {"tilde", 0x02DC},  {"trade", 0x2122},  {"zwj", 0x200D},    {"zwnj", 0x200C},
 };
 
 std::string lower(std::string_view text) {
@@ -125,8 +125,7 @@ void HtmlReferenceDecoder::decode(std::u32string_view text, std::u32string& out)
       continue;
     }
     if (c == ';') {
-      const char32_t character =
-          reference_character(std::u32string_view(pending_).substr(1));
+      const char32_t character = reference_character(std::u32string_view(pending_).substr(1));
       if (character != 0) {
         out.push_back(character);
         pending_.clear();
@@ -136,8 +135,8 @@ void HtmlReferenceDecoder::decode(std::u32string_view text, std::u32string& out)
       }
       continue;
     }
-    const bool name_character = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
-                                (c >= 'A' && c <= 'Z') || c == '#';
+    const bool name_character =
+        (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '#';
     if (!name_character || pending_.size() >= kMaxReference) {
       flush_reference(out);
       if (c == '&') {

@@ -1,5 +1,6 @@
 #include "latin1_folder.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "latin1_folding.h"
@@ -36,17 +37,32 @@ bool opens_after(char32_t previous) {
 
 std::optional<Mark> mark_of(char32_t c) {
   switch (c) {
-    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x02BC: case 0x02BB:
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x201B:
+    case 0x02BC:
+    case 0x02BB:
       return Mark::apostrophe;
-    case 0x201C: case 0x201D: case 0x201E: case 0x201F:
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x201F:
       return Mark::quote;
-    case 0x2012: case 0x2013:
+    case 0x2012:
+    case 0x2013:
       return Mark::dash;
-    case 0x2014: case 0x2015: case 0x2E3A: case 0x2E3B:
+    case 0x2014:
+    case 0x2015:
+    case 0x2E3A:
+    case 0x2E3B:
       return Mark::long_dash;
     case 0x2026:
       return Mark::ellipsis;
-    case 0x2022: case 0x2023: case 0x2219: case 0x25E6:
+    case 0x2022:
+    case 0x2023:
+    case 0x2219:
+    case 0x25E6:
       return Mark::bullet;
     default:
       return std::nullopt;
@@ -114,7 +130,10 @@ void Latin1Folder::end_word() {
     std::string folded;
     for (std::size_t i = first; i < last; ++i) append_latin1_spelling(word_[i], folded);
     const std::u32string_view original(word_.data() + first, last - first);
-    if (word_changed_) {
+    const bool changed =
+        word_changed_ && std::any_of(original.begin(), original.end(),
+                                     [](char32_t c) { return c > 0xFF || c == 0xAD; });
+    if (changed) {
       restorer_->note_word(folded, original);
       // Key phrases leave the apostrophe out of their words.
       std::string stripped;

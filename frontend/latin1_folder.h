@@ -27,11 +27,11 @@ class Latin1Folder {
   void note_mark(char32_t character, bool opening);
 
   SpellingRestorer* restorer_;
-  std::u32string word_;       // the current word as written
-  std::string folded_word_;   // and as folded
+  std::u32string word_;      // the current word as written
+  std::string folded_word_;  // and as folded
   bool word_changed_ = false;
   bool word_too_long_ = false;
-  char32_t previous_ = 0;     // the character before the current one
+  char32_t previous_ = 0;  // the character before the current one
 };
 
 }  // namespace phraxis::frontend

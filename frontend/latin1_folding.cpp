@@ -21,72 +21,68 @@ constexpr Spelling kLetters[] = {
 
 // Punctuation, spaces and a few symbols, by hand; sorted by character.
 constexpr Spelling kPunctuation[] = {
-    {0x02B9, "'"},    // modifier letter prime
-    {0x02BB, "'"},    // modifier letter turned comma (Hawaiian ʻokina)
-    {0x02BC, "'"},    // modifier letter apostrophe
-    {0x02C6, "^"},    // modifier letter circumflex
-    {0x02DC, "~"},    // small tilde
-    {0x2010, "-"},    // hyphen
-    {0x2011, "-"},    // non-breaking hyphen
-    {0x2012, "-"},    // figure dash
-    {0x2013, "-"},    // en dash
-    {0x2014, " -- "}, // em dash: a pause between words, never a compound
-    {0x2015, " -- "}, // horizontal bar
-    {0x2016, "|"},    // double vertical line
-    {0x2018, "'"},    // left single quotation mark
-    {0x2019, "'"},    // right single quotation mark, the apostrophe
-    {0x201A, "'"},    // single low-9 quotation mark
-    {0x201B, "'"},    // single high-reversed-9 quotation mark
-    {0x201C, "\""},   // left double quotation mark
-    {0x201D, "\""},   // right double quotation mark
-    {0x201E, "\""},   // double low-9 quotation mark
-    {0x201F, "\""},   // double high-reversed-9 quotation mark
-    {0x2020, "+"},    // dagger
-    {0x2021, "+"},    // double dagger
-    {0x2022, "*"},    // bullet
-    {0x2023, "*"},    // triangular bullet
-    {0x2024, "."},    // one dot leader
-    {0x2025, ".."},   // two dot leader
-    {0x2026, "..."},  // horizontal ellipsis
-    {0x2027, "-"},    // hyphenation point
-    {0x2032, "'"},    // prime
-    {0x2033, "\""},   // double prime
-    {0x2039, "\xAB"}, // single left-pointing angle quotation mark
-    {0x203A, "\xBB"}, // single right-pointing angle quotation mark
-    {0x203C, "!!"},   // double exclamation mark
-    {0x2043, "-"},    // hyphen bullet
-    {0x2044, "/"},    // fraction slash
-    {0x2047, "??"},   // double question mark
-    {0x2048, "?!"},   // question exclamation mark
-    {0x2049, "!?"},   // exclamation question mark
-    {0x20AC, "EUR"},  // euro sign
-    {0x2122, "TM"},   // trade mark sign
-    {0x2212, "-"},    // minus sign
-    {0x2215, "/"},    // division slash
-    {0x2219, "*"},    // bullet operator
-    {0x25E6, "*"},    // white bullet
-    {0x2E3A, " -- "}, // two-em dash
-    {0x2E3B, " -- "}, // three-em dash
-    {0xFB00, "ff"},   // ligatures
-    {0xFB01, "fi"},
-    {0xFB02, "fl"},
-    {0xFB03, "ffi"},
-    {0xFB04, "ffl"},
-    {0xFB05, "st"},
-    {0xFB06, "st"},
+    {0x02B9, "'"},     // modifier letter prime
+    {0x02BB, "'"},     // modifier letter turned comma (Hawaiian ʻokina)
+    {0x02BC, "'"},     // modifier letter apostrophe
+    {0x02C6, "^"},     // modifier letter circumflex
+    {0x02DC, "~"},     // small tilde
+    {0x2010, "-"},     // hyphen
+    {0x2011, "-"},     // non-breaking hyphen
+    {0x2012, "-"},     // figure dash
+    {0x2013, "-"},     // en dash
+    {0x2014, " -- "},  // em dash: a pause between words, never a compound
+    {0x2015, " -- "},  // horizontal bar
+    {0x2016, "|"},     // double vertical line
+    {0x2018, "'"},     // left single quotation mark
+    {0x2019, "'"},     // right single quotation mark, the apostrophe
+    {0x201A, "'"},     // single low-9 quotation mark
+    {0x201B, "'"},     // single high-reversed-9 quotation mark
+    {0x201C, "\""},    // left double quotation mark
+    {0x201D, "\""},    // right double quotation mark
+    {0x201E, "\""},    // double low-9 quotation mark
+    {0x201F, "\""},    // double high-reversed-9 quotation mark
+    {0x2020, "+"},     // dagger
+    {0x2021, "+"},     // double dagger
+    {0x2022, "*"},     // bullet
+    {0x2023, "*"},     // triangular bullet
+    {0x2024, "."},     // one dot leader
+    {0x2025, ".."},    // two dot leader
+    {0x2026, "..."},   // horizontal ellipsis
+    {0x2027, "-"},     // hyphenation point
+    {0x2032, "'"},     // prime
+    {0x2033, "\""},    // double prime
+    {0x2039, "\xAB"},  // single left-pointing angle quotation mark
+    {0x203A, "\xBB"},  // single right-pointing angle quotation mark
+    {0x203C, "!!"},    // double exclamation mark
+    {0x2043, "-"},     // hyphen bullet
+    {0x2044, "/"},     // fraction slash
+    {0x2047, "??"},    // double question mark
+    {0x2048, "?!"},    // question exclamation mark
+    {0x2049, "!?"},    // exclamation question mark
+    {0x20AC, "EUR"},   // euro sign
+    {0x2122, "TM"},    // trade mark sign
+    {0x2212, "-"},     // minus sign
+    {0x2215, "/"},     // division slash
+    {0x2219, "*"},     // bullet operator
+    {0x25E6, "*"},     // white bullet
+    {0x2E3A, " -- "},  // two-em dash
+    {0x2E3B, " -- "},  // three-em dash
+    {0xFB00, "ff"},    // ligatures
+    {0xFB01, "fi"},   {0xFB02, "fl"}, {0xFB03, "ffi"},
+    {0xFB04, "ffl"},  {0xFB05, "st"}, {0xFB06, "st"},
 };
 
 template <std::size_t N>
 const Spelling* find(const Spelling (&table)[N], char32_t character) {
   const auto* end = table + N;
-  const auto* found = std::lower_bound(table, end, character,
-                                       [](const Spelling& s, char32_t c) { return s.character < c; });
+  const auto* found = std::lower_bound(
+      table, end, character, [](const Spelling& s, char32_t c) { return s.character < c; });
   return found != end && found->character == character ? found : nullptr;
 }
 
 bool is_space(char32_t c) {
-  return (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000 ||
-         c == 0x1680 || c == 0x2028 || c == 0x2029;
+  return (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0x1680 ||
+         c == 0x2028 || c == 0x2029;
 }
 
 bool is_removed(char32_t c) {
@@ -95,8 +91,8 @@ bool is_removed(char32_t c) {
 
 // Control characters that the engine reads as layout or as boundaries.
 bool is_kept_control(char32_t c) {
-  return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\b' ||
-         c == 0x1D || c == 0x1E;
+  return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\b' || c == 0x1D ||
+         c == 0x1E;
 }
 
 bool is_fullwidth_ascii(char32_t c) { return c >= 0xFF01 && c <= 0xFF5E; }

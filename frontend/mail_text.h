@@ -32,8 +32,8 @@ class MailReader {
   void end_line(std::u32string& out);
   void convert_message(std::u32string& out);
 
-  std::string message_;       // the message being collected
-  std::string line_;          // the line being collected
+  std::string message_;  // the message being collected
+  std::string line_;     // the line being collected
   bool previous_line_blank_ = true;
   std::size_t invalid_ = 0;
 };

@@ -37,7 +37,8 @@ void count(std::vector<std::pair<T, std::uint32_t>>& counts, const T& value) {
 }
 
 template <typename T>
-const std::pair<T, std::uint32_t>* most_frequent(const std::vector<std::pair<T, std::uint32_t>>& counts) {
+const std::pair<T, std::uint32_t>* most_frequent(
+    const std::vector<std::pair<T, std::uint32_t>>& counts) {
   const std::pair<T, std::uint32_t>* best = nullptr;
   for (const auto& entry : counts) {
     if (best == nullptr || entry.second > best->second) best = &entry;
@@ -84,7 +85,9 @@ void SpellingRestorer::note_mark(Mark mark, char32_t original, bool opening) {
   count(marks_[static_cast<std::size_t>(mark)].originals[opening ? 1 : 0], original);
 }
 
-void SpellingRestorer::note_plain_mark(Mark mark) { ++marks_[static_cast<std::size_t>(mark)].plain; }
+void SpellingRestorer::note_plain_mark(Mark mark) {
+  ++marks_[static_cast<std::size_t>(mark)].plain;
+}
 
 const std::u32string* SpellingRestorer::restored_word(std::string_view folded) const {
   if (words_.empty()) return nullptr;
@@ -177,8 +180,8 @@ std::string SpellingRestorer::restore(std::string_view text) const {
       continue;
     }
     const char32_t character = windows_1252_character(byte);
-    const bool control = (byte < 0x20 && byte != '\n' && byte != '\t') ||
-                         (character >= 0x80 && character <= 0x9F);
+    const bool control =
+        (byte < 0x20 && byte != '\n' && byte != '\t') || (character >= 0x80 && character <= 0x9F);
     if (control) {
       // Boundary and other control bytes are the engine's, not text.
       if (!out.empty() && previous != ' ') emit(' ');

@@ -20,8 +20,8 @@ namespace {
 constexpr std::size_t kSettingsBytes = 3;
 constexpr std::size_t kMaxDocumentBytes = 1 << 16;
 
-constexpr const char* kCharsets[] = {"", "utf-8", "utf-16le", "utf-16be", "windows-1252",
-                                     "iso-8859-2", "shift_jis", "koi8-r"};
+constexpr const char* kCharsets[] = {
+    "", "utf-8", "utf-16le", "utf-16be", "windows-1252", "iso-8859-2", "shift_jis", "koi8-r"};
 
 bool has_control(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size(); ++i) {

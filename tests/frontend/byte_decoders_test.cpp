@@ -1,8 +1,8 @@
 // Charset decoding: each charset's characters, the bytes that are not valid
 // in it, and the same result however the bytes are split into buffers.
-#include <gtest/gtest.h>
-
 #include "byte_decoders.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -35,13 +35,24 @@ TEST(ByteDecoders, CharsetsAndInvalidBytesWhateverTheBufferSplit) {
       {"utf-8", "caf\xE9 \x93quoted\x94", U"café “quoted”", 3},
       {"utf-8", "cut \xE2\x82", U"cut â‚", 2},
       {"utf-8", "overlong \xC0\xAF", U"overlong À¯", 2},
-      {"utf-16le", std::string("O\0\x19\x20" "N\0", 6), U"O’N", 0},
+      {"utf-16le",
+       std::string("O\0\x19\x20"
+                   "N\0",
+                   6),
+       U"O’N", 0},
       {"utf-16be", std::string("\xD8\x3D\xDE\x00", 4), U"😀", 0},
-      {"utf-16le", std::string("\x00\xDC" "a\0", 4), U"\uFFFDa", 1},
+      {"utf-16le",
+       std::string("\x00\xDC"
+                   "a\0",
+                   4),
+       U"\uFFFDa", 1},
       {"utf-16le", std::string("a\0b", 3), U"a\uFFFD", 1},
       {"iso-8859-2", "\xA3\xF3\x64\xBC", U"Łódź", 0},
       {"windows-1250", "\x8A\x9A", U"Šš", 0},
-      {"latin1", "\x93" "caf\xE9\x94", U"“café”", 0},
+      {"latin1",
+       "\x93"
+       "caf\xE9\x94",
+       U"“café”", 0},
       {"x-windows-1252", "\x85", U"…", 0},
       {"cp437", "\x82", U"é", 0},
       {"iso-8859-15", "\xA4", U"€", 0},

@@ -11,8 +11,8 @@ namespace {
 using phraxis::Language;
 using phraxis::frontend::DocumentFormat;
 using phraxis::frontend::DocumentResult;
-using phraxis::frontend::ReadOptions;
 using phraxis::frontend::read_document;
+using phraxis::frontend::ReadOptions;
 using phraxis::frontend::to_html;
 using phraxis::frontend::to_plain;
 
@@ -52,9 +52,9 @@ struct DocumentCase {
   const char* name;
   std::string bytes;
   DocumentFormat format;
-  std::vector<std::string> phrases;     // among the key phrases
-  std::vector<std::string> sentences;   // found in the key sentences
-  std::vector<std::string> never;       // in no phrase or sentence
+  std::vector<std::string> phrases;    // among the key phrases
+  std::vector<std::string> sentences;  // found in the key sentences
+  std::vector<std::string> never;      // in no phrase or sentence
   std::size_t warnings;
 };
 
@@ -80,26 +80,64 @@ TEST(DocumentReader, FixturesGiveTheirPhrasesAndSentences) {
       "--b\nContent-Type: application/zip\nContent-Transfer-Encoding: base64\n\n"
       "UEsDBBQAAAAIAAAAIQBQSwMEFAAAAAgAAAAhAFBLAwQUAAAACAAAACEA\n--b--\n";
   const DocumentCase cases[] = {
-      {"letters beyond Latin-1", dvorak, DocumentFormat::plain, {"Dvořák", "Łódź"},
-       {"Antonín Dvořák wrote music in Łódź."}, {"?", "Dvorak"}, 0},
-      {"typographic punctuation", budget, DocumentFormat::plain, {"budget plan"},
+      {"letters beyond Latin-1",
+       dvorak,
+       DocumentFormat::plain,
+       {"Dvořák", "Łódź"},
+       {"Antonín Dvořák wrote music in Łódź."},
+       {"?", "Dvorak"},
+       0},
+      {"typographic punctuation",
+       budget,
+       DocumentFormat::plain,
+       {"budget plan"},
        {"The council’s budget plan was approved by O’Neill — and “budget plans” matter"},
-       {"\xC2\x92", "\xC2\x85", "\xC2\x93", "ONeill"}, 0},
-      {"line-end hyphen", "Information retrieval matters. The infor\xE2\x80\x90\nmation retrieval "
+       {"\xC2\x92", "\xC2\x85", "\xC2\x93", "ONeill"},
+       0},
+      {"line-end hyphen",
+       "Information retrieval matters. The infor\xE2\x80\x90\nmation retrieval "
        "system reads the text. Good infor\xE2\x80\x91\nmation retrieval needs clean text.\n",
-       DocumentFormat::plain, {"information retrieval system"},
-       {"The information retrieval system reads the text."}, {"infor mation", "infor-"}, 0},
-      {"NUL bytes separate", kRiver.substr(0, 60) + std::string(1, '\0') + kRiver.substr(60) +
-       kRiver, DocumentFormat::plain, {"valley", "river"}, {"Farmers in the valley"}, {}, 0},
-      {"UTF-16 without a mark", utf16le(kRiver + kRiver), DocumentFormat::plain,
-       {"valley", "river"}, {}, {}, 0},
-      {"invalid UTF-8", "The caf\xE9 serves coffee. The caf\xE9 coffee is good coffee.\n",
-       DocumentFormat::plain, {"café coffee"}, {}, {}, 1},
-      {"web page", page, DocumentFormat::html, {"café", "finest blend"},
+       DocumentFormat::plain,
+       {"information retrieval system"},
+       {"The information retrieval system reads the text."},
+       {"infor mation", "infor-"},
+       0},
+      {"NUL bytes separate",
+       kRiver.substr(0, 60) + std::string(1, '\0') + kRiver.substr(60) + kRiver,
+       DocumentFormat::plain,
+       {"valley", "river"},
+       {"Farmers in the valley"},
+       {},
+       0},
+      {"UTF-16 without a mark",
+       utf16le(kRiver + kRiver),
+       DocumentFormat::plain,
+       {"valley", "river"},
+       {},
+       {},
+       0},
+      {"invalid UTF-8",
+       "The caf\xE9 serves coffee. The caf\xE9 coffee is good coffee.\n",
+       DocumentFormat::plain,
+       {"café coffee"},
+       {},
+       {},
+       1},
+      {"web page",
+       page,
+       DocumentFormat::html,
+       {"café", "finest blend"},
        {"The café serves coffee’s finest blend – every café visitor knows the café — and the "
-        "coffee…"}, {"&#8217;", "&ndash;", "&hellip;"}, 0},
-      {"e-mail", mail, DocumentFormat::email, {"café", "coffee"}, {"Łódź"},
-       {"=C3", "VGhl", "UEsD"}, 0},
+        "coffee…"},
+       {"&#8217;", "&ndash;", "&hellip;"},
+       0},
+      {"e-mail",
+       mail,
+       DocumentFormat::email,
+       {"café", "coffee"},
+       {"Łódź"},
+       {"=C3", "VGhl", "UEsD"},
+       0},
   };
   for (const auto& c : cases) {
     ReadOptions options;
@@ -107,12 +145,14 @@ TEST(DocumentReader, FixturesGiveTheirPhrasesAndSentences) {
     options.highlights = true;
     options.buffer_size = 7;  // every fixture crosses many buffer ends
     const DocumentResult result = read_document(stop_memory(), c.bytes, options);
-    const std::string context = std::string(c.name) + ": " + phrase_list(result) + "\n" +
-                                all_highlights(result);
+    const std::string context =
+        std::string(c.name) + ": " + phrase_list(result) + "\n" + all_highlights(result);
     EXPECT_EQ(result.language, Language::english) << context;
-    for (const auto& phrase : c.phrases) EXPECT_TRUE(has_phrase(result, phrase)) << phrase << " / " << context;
+    for (const auto& phrase : c.phrases)
+      EXPECT_TRUE(has_phrase(result, phrase)) << phrase << " / " << context;
     for (const auto& sentence : c.sentences) {
-      EXPECT_NE(all_highlights(result).find(sentence), std::string::npos) << sentence << " / " << context;
+      EXPECT_NE(all_highlights(result).find(sentence), std::string::npos)
+          << sentence << " / " << context;
     }
     for (const auto& text : c.never) {
       EXPECT_EQ((phrase_list(result) + all_highlights(result)).find(text), std::string::npos)
@@ -171,7 +211,8 @@ TEST(DocumentReader, MarkupBecomesRunsAndBack) {
   EXPECT_NE(html.find("<b>Dvořák"), std::string::npos) << html;
   EXPECT_NE(html.find("&lt;wrote&gt;"), std::string::npos) << html;
   EXPECT_NE(html.find("&amp;"), std::string::npos) << html;
-  EXPECT_EQ(to_plain(result.highlights[0]).find('<'), to_plain(result.highlights[0]).find("<wrote>"));
+  EXPECT_EQ(to_plain(result.highlights[0]).find('<'),
+            to_plain(result.highlights[0]).find("<wrote>"));
 }
 
 // A long document: reading stops once the engine takes no more words.

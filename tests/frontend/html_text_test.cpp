@@ -1,7 +1,7 @@
 // Web pages: the declared charset, and references beyond Latin-1.
-#include <gtest/gtest.h>
-
 #include "html_text.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -29,7 +29,8 @@ TEST(HtmlText, DeclaredCharset) {
 std::u32string decoded(std::u32string_view page, std::size_t split) {
   HtmlReferenceDecoder decoder;
   std::u32string out;
-  for (std::size_t at = 0; at < page.size(); at += split) decoder.decode(page.substr(at, split), out);
+  for (std::size_t at = 0; at < page.size(); at += split)
+    decoder.decode(page.substr(at, split), out);
   decoder.finish(out);
   return out;
 }

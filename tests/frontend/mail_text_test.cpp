@@ -1,8 +1,9 @@
 // E-mail: parts decoded and converted, attachments skipped, mailboxes split.
+#include "mail_text.h"
+
 #include <gtest/gtest.h>
 
 #include "byte_decoders.h"
-#include "mail_text.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ TEST(MailText, PartsDecodedConvertedAndChosen) {
   for (const char* expected : present) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
-  const char* absent[] = {"=C3", "S3Jha", "iVBOR", "logo.png", "same as HTML",
-                          "quoted-printable", "base64"};
+  const char* absent[] = {"=C3",   "S3Jha", "iVBOR", "logo.png", "same as HTML", "quoted-printable",
+                          "base64"};
   for (const char* unexpected : absent) {
     EXPECT_EQ(text.find(unexpected), std::string::npos) << unexpected << "\n" << text;
   }

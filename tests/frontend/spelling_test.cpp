@@ -22,7 +22,9 @@ std::string spelled(std::u32string_view text) {
 TEST(Latin1Spelling, ClosestLatin1Forms) {
   const std::pair<std::u32string_view, std::string_view> cases[] = {
       {U"Dvořák", "Dvor\xE1k"},
-      {U"Łódź", "L\xF3" "dz"},
+      {U"Łódź",
+       "L\xF3"
+       "dz"},
       {U"Győr Erdős", "Gy\xF6r Erd\xF6s"},
       {U"cœur Œuvre", "coeur OEuvre"},
       {U"București Țara", "Bucuresti Tara"},
@@ -42,8 +44,13 @@ TEST(Latin1Spelling, ClosestLatin1Forms) {
       // NUL, other controls and DEL separate words.
       {U"one\0two\u0007three\u007Ffour"sv, "one two three four"},
       // Anything else travels as an escape.
-      {U"東京", "\x7F" "006771\x7F" "004eac"},
-      {U"😀", "\x7F" "01f600"},
+      {U"東京",
+       "\x7F"
+       "006771\x7F"
+       "004eac"},
+      {U"😀",
+       "\x7F"
+       "01f600"},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(spelled(text), expected) << spelled(text);
@@ -86,9 +93,15 @@ TEST(SpellingRestorer, ResultsComeBackAsTheDocumentSpellsThem) {
       // Plain marks in the document: the plain mark stays plain.
       {U"He said \"yes\" and “no”.", "\"yes\"", "\"yes\""},
       // C1 bytes and the engine's boundary bytes never reach the output.
-      {U"x", std::string("it\x92s\x1E" "done\x81"), "it’s done "},
+      {U"x",
+       std::string("it\x92s\x1E"
+                   "done\x81"),
+       "it’s done "},
       // An escape cut short by the engine is dropped, not shown.
-      {U"x", std::string("cut \x7F" "00"), "cut "},
+      {U"x",
+       std::string("cut \x7F"
+                   "00"),
+       "cut "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(restored(c.document, c.engine_output), c.restored);
