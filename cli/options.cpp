@@ -218,7 +218,7 @@ class Parser {
       settings_.charset = value;
     } else {
       fail("option " + std::string(option) + ": unknown encoding '" + value + "' (use " +
-           std::string(encoding_names()) + ")");
+           std::string(encoding_names()) + ", or a charset iconv knows)");
     }
   }
   void jobs(std::string_view option, const std::string& value) {
@@ -266,9 +266,6 @@ class Parser {
 
   void check_combinations() {
     if (settings_.help || settings_.version) return;
-    if (settings_.format == OutputFormat::tsv && settings_.highlights) {
-      return fail("--tsv lists key phrases only; use --json or --jsonl for highlights");
-    }
     std::size_t standard_inputs = 0;
     for (const auto& file : settings_.files) standard_inputs += file == "-" ? 1 : 0;
     if (standard_inputs > 1) return fail("standard input ('-') can be read only once");
@@ -336,7 +333,8 @@ Key phrases:
 Output:
       --json              one JSON object per document (an array for several)
       --jsonl             one JSON object a line per document
-      --tsv               one line per key phrase: phrase TAB score
+      --tsv               one line per key phrase: phrase TAB score (with
+                          --highlights, TAB key sentence, under a header line)
       --markup WHEN       how key sentences show key phrases and elided text:
                           auto (default: ANSI styles on a terminal, plain text
                           otherwise), ansi, html (the tags) or plain

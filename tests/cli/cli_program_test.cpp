@@ -98,6 +98,8 @@ const ProgramCase kCases[] = {
     {"markup_ansi", {"--lang", "en", "--highlights=31", "--markup", "ansi", "engines.txt"}, "=", 0,
      ""},
     {"markup_plain_when_piped", {"--lang", "en", "--highlights=31", "engines.txt"}, "=", 0, ""},
+    {"tsv_with_sentences", {"--lang", "en", "--tsv", "--highlights=15", "engines.txt", "rivers.txt"},
+     "=", 0, ""},
     {"json_markup_html", {"--lang", "en", "--jsonl", "--highlights=9", "--markup=html",
      "engines.txt"}, "=", 0, ""},
     {"language_not_identified", {"--fallback-lang", "none", "numbers.txt"}, "=", 1,
