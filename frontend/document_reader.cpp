@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "byte_decoders.h"
 #include "highlight_markup.h"
@@ -110,10 +111,12 @@ class DocumentReader {
   }
 
  private:
+  // The next bytes of the source, into `buffer` (its old content goes).
   std::size_t read_some(std::string& buffer) {
-    buffer.resize(std::max<std::size_t>(options_.buffer_size, 1));
-    const std::size_t got = source_.read(buffer.data(), buffer.size());
-    buffer.resize(got);
+    const std::size_t size = std::max<std::size_t>(options_.buffer_size, 1);
+    if (read_area_.size() != size) read_area_.resize(size);
+    const std::size_t got = source_.read(read_area_.data(), size);
+    buffer.assign(read_area_.data(), got);
     return got;
   }
 
@@ -388,6 +391,7 @@ class DocumentReader {
   Options engine_options_;
   Target target_ = Target::latin1;
   std::string engine_bytes_;
+  std::vector<char> read_area_;
   std::string kept_;
   bool keeping_ = false;
   bool stopped_ = false;
