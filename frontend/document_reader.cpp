@@ -348,6 +348,8 @@ class DocumentReader {
     collect();
   }
 
+  // An engine text as UTF-8 in the document's own spelling. Latin-1 text
+  // is restored by the restorer; wide text was never folded.
   std::string restore(std::string_view engine_text) const {
     return target_ == Target::latin1 ? restorer_.restore(engine_text) : ucs2_to_utf8(engine_text);
   }
@@ -363,10 +365,13 @@ class DocumentReader {
     }
     const int type = engine_options_.highlight_type.value_or(0);
     const bool escaped = (type & (highlight::bold_phrases | highlight::grey_elided_text)) != 0;
-    for (const auto& text : document_->highlights()) {
+    for (const auto& engine_text : document_->highlights()) {
+      // The tags are ASCII: wide text is read as UTF-8 before they are found.
+      const bool wide = target_ == Target::ucs2;
+      const std::string text = wide ? ucs2_to_utf8(engine_text) : engine_text;
       Highlight highlight;
       for (auto& [style, run] : split_engine_markup(text, escaped)) {
-        std::string restored = restore(run);
+        std::string restored = wide ? std::move(run) : restorer_.restore(run);
         if (!restored.empty()) highlight.push_back(HighlightRun{style, std::move(restored)});
       }
       // Without one highlight per sentence the engine repeats a sentence
