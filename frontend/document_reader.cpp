@@ -180,7 +180,10 @@ class DocumentReader {
                               "unknown charset '" + options_.charset + "'");
     }
     result_.charset = options_.format == DocumentFormat::email ? "MIME" : charset;
-    if (options_.format == DocumentFormat::email) mail_.emplace();
+    // A charset the caller names is the one of e-mail parts that declare none.
+    if (options_.format == DocumentFormat::email) {
+      mail_.emplace(options_.charset.empty() ? std::string("utf-8") : charset);
+    }
     if (options_.format == DocumentFormat::html) references_.emplace();
 
     std::string buffer(bytes);
