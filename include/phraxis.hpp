@@ -16,6 +16,12 @@
 // output code; for UCS2 (code 2) that is two bytes per unit in native order,
 // without the terminating zero unit (`to_u16` turns them into units).
 //
+// For documents as people have them (UTF-8 and other charsets, e-mail, web
+// pages, files of any size), read them through the front end,
+// frontend/phraxis_frontend.hpp (library phraxis_frontend), which spells
+// them for the engine and gives results back in the document's own
+// spelling; the phraxis tool and the bindings use it.
+//
 // Threads: one StopMemory may be shared by Documents read on several threads
 // as long as no word is added to it meanwhile; a Document belongs to one
 // thread at a time. The StopMemory must outlive every Document made on it.

@@ -10,9 +10,9 @@ seconds=${1:-60}
 scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPHX_FUZZ=ON \
   -DPHX_BUILD_TESTS=OFF -DPHX_BUILD_BENCH=OFF > /dev/null
-cmake --build build-fuzz --target input_path_fuzzer codec_fuzzer
+cmake --build build-fuzz --target input_path_fuzzer codec_fuzzer frontend_fuzzer
 
-for target in input_path codec; do
+for target in input_path codec frontend; do
   scratch=$(mktemp -d)
   echo "fuzzing $target for ${seconds}s"
   build-fuzz/fuzz/${target}_fuzzer -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \

@@ -7,12 +7,13 @@
 #   scripts/install-deps.sh sample   only what building phraxis needs
 set -euo pipefail
 
-# Building the engine and phraxis.
-sample_packages=(g++ cmake ninja-build)
+# Building the engine and phraxis (libgmime-3.0-dev: the MIME parser of the
+# front end's e-mail decoding, found with pkg-config).
+sample_packages=(g++ cmake ninja-build pkg-config libgmime-3.0-dev)
 # Everything else: tests, sanitizer and fuzzing runtimes, benchmarks, the Java
-# bridge, the installed-package test.
+# bridge.
 test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev python3 binutils
-               default-jdk-headless pkg-config)
+               default-jdk-headless)
 
 packages=("${sample_packages[@]}")
 [ "${1:-all}" = sample ] || packages+=("${test_packages[@]}")

@@ -9,9 +9,9 @@
 
 #include "phraxis.hpp"
 
-namespace phraxis_cli {
+namespace phraxis::frontend {
 
 // japanese, korean or automatic.
 phraxis::Language guess_language_by_script(std::u16string_view text);
 
-}  // namespace phraxis_cli
+}  // namespace phraxis::frontend

@@ -1,6 +1,6 @@
 #include "script_guess.h"
 
-namespace phraxis_cli {
+namespace phraxis::frontend {
 namespace {
 
 bool in(char16_t unit, char16_t first, char16_t last) { return unit >= first && unit <= last; }
@@ -42,4 +42,4 @@ phraxis::Language guess_language_by_script(std::u16string_view text) {
   return phraxis::Language::automatic;
 }
 
-}  // namespace phraxis_cli
+}  // namespace phraxis::frontend
