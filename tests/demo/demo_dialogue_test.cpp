@@ -17,6 +17,12 @@ std::string english_document() {
   return phx_test::read_file(std::filesystem::path(PHX_SOURCE_DIR) / "tests/demo/data/english.txt");
 }
 
+// A Latin-1 news article of the German golden corpus.
+std::string german_document() {
+  return phx_test::read_file(std::filesystem::path(PHX_SOURCE_DIR) /
+                             "tests/golden/german/news_bahn.txt");
+}
+
 // The timing line depends on when the second ticks over; a run that
 // straddles a second boundary is as good as one that does not.
 std::string without_clock(std::string out) {
@@ -61,6 +67,7 @@ const Dialogue kDialogues[] = {
     {"phrases_not_a_number", "doc.txt\n1\n\n\n\nmany\n", "text", true},
     {"phrases_2_5", "doc.txt\n1\n\n\n\n2.5\n\n\n", "english"},
     {"console_english", "doc.txt\n1\n\n\n\n\n\n\n", "english"},
+    {"console_german", "doc.txt\n4\n\n\n\n\n\n\n", "german"},
     {"console_automatic_all_defaults", "doc.txt\n", "english"},
     {"html_report_english", "doc.txt\n1\nf\nf\n0\n10\nf\n\n", "english"},
     {"special_phrase_automatic", "doc.txt\n\n\n\n\n\n\nsearch engine\n\n", "english"},
@@ -76,9 +83,10 @@ TEST_P(DemoDialogueTest, OutputMatchesGolden) {
   const Dialogue& dialogue = GetParam();
   phx_test::ScratchDirectory directory;
   if (dialogue.document != nullptr) {
-    const std::string document = std::string(dialogue.document) == "english"
-                                     ? english_document()
-                                     : std::string(dialogue.document);
+    const std::string name = dialogue.document;
+    const std::string document = name == "english"  ? english_document()
+                                 : name == "german" ? german_document()
+                                                    : name;
     directory.write("doc.txt", document);
   }
   const auto run = phx_test::run_program(PHX_DEMO_PROGRAM, {}, dialogue.answers, directory.path(),
