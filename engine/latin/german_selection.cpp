@@ -94,7 +94,7 @@ int merge_german_stems(const LatinContext& context, SelectionTables& tables) {
        node = node->next) {
     const std::string_view text = node->item.text_view();
     if (!is_single_word(text)) continue;
-    truncate_candidate(text, stem, n);
+    context.language.stem_candidate(context, text, stem, n);
     if (add_to_stem(tables, stem, 0, std::numeric_limits<int>::max()) < 0) return kNoMemory;
   }
 
