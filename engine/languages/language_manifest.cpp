@@ -6,6 +6,7 @@
 #include "japanese/japanese_pipeline.h"
 #include "korean/korean_pipeline.h"
 #include "latin/english.h"
+#include "latin/german.h"
 #include "latin/latin_pipeline.h"
 #include "text/char_codes.h"
 
@@ -23,7 +24,7 @@ constexpr LanguageEntry kLanguages[] = {
     {kEnglish, "English", "en", kLatinCodes, kLatin1, true, &kLatinPipeline, &kEnglishLanguage},
     {kFrench, "French", "fr", kLatinCodes, kLatin1, true, nullptr, nullptr},
     {kJapanese, "Japanese", "ja", kJapaneseCodes, kShiftJis, false, &kJapanesePipeline, nullptr},
-    {kGerman, "German", "de", kLatinCodes, kLatin1, true, nullptr, nullptr},
+    {kGerman, "German", "de", kLatinCodes, kLatin1, true, &kLatinPipeline, &kGermanLanguage},
     {kSpanish, "Spanish", "es", kLatinCodes, kLatin1, true, nullptr, nullptr},
     {kKorean, "Korean", "ko", kKoreanCodes, kKsc, false, &kKoreanPipeline, nullptr},
 };

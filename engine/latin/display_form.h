@@ -13,4 +13,8 @@ namespace phx {
 
 void display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out);
 
+// The plain spellings of the variant's words joined by spaces, whatever
+// their capitals.
+void plain_display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out);
+
 }  // namespace phx

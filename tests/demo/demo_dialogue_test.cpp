@@ -23,6 +23,12 @@ std::string japanese_document() {
                              "tests/demo/data/japanese.sjis.txt");
 }
 
+// A Latin-1 news article of the German golden corpus.
+std::string german_document() {
+  return phx_test::read_file(std::filesystem::path(PHX_SOURCE_DIR) /
+                             "tests/golden/german/news_bahn.txt");
+}
+
 // The timing line depends on when the second ticks over; a run that
 // straddles a second boundary is as good as one that does not.
 std::string without_clock(std::string out) {
@@ -68,6 +74,7 @@ const Dialogue kDialogues[] = {
     {"phrases_2_5", "doc.txt\n1\n\n\n\n2.5\n\n\n", "english"},
     {"console_english", "doc.txt\n1\n\n\n\n\n\n\n", "english"},
     {"console_japanese", "doc.txt\n3\n\n3\n\n\n\n", "japanese"},
+    {"console_german", "doc.txt\n4\n\n\n\n\n\n\n", "german"},
     {"console_automatic_all_defaults", "doc.txt\n", "english"},
     {"html_report_english", "doc.txt\n1\nf\nf\n0\n10\nf\n\n", "english"},
     {"special_phrase_automatic", "doc.txt\n\n\n\n\n\n\nsearch engine\n\n", "english"},
@@ -86,6 +93,7 @@ TEST_P(DemoDialogueTest, OutputMatchesGolden) {
     const std::string kind = dialogue.document;
     const std::string document = kind == "english"    ? english_document()
                                  : kind == "japanese" ? japanese_document()
+                                 : kind == "german"   ? german_document()
                                                       : kind;
     directory.write("doc.txt", document);
   }

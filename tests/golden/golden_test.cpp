@@ -76,6 +76,13 @@ const GoldenCase kGoldenCases[] = {
     {kEnglish, "english", "abstract_networks", 3},
     {kEnglish, "english", "report_water", 7},
     {kEnglish, "english", "report_water", 15},
+    {kGerman, "german", "regierung_hand", 7},
+    {kGerman, "german", "news_bahn", 7},
+    {kGerman, "german", "news_bahn", 10},
+    {kGerman, "german", "abstract_waerme", 7},
+    {kGerman, "german", "abstract_waerme", 3},
+    {kGerman, "german", "report_wasser", 7},
+    {kGerman, "german", "report_wasser", 15},
 };
 
 INSTANTIATE_TEST_SUITE_P(Corpus, Golden, ::testing::ValuesIn(kGoldenCases),
@@ -93,6 +100,16 @@ TEST(GoldenFiles, HandWorkedFileHoldsTheHandWorkedResult) {
             "Solar panels\t9.466666\n"
             "panels convert sunlight\t4.733333\n"
             "Solar panels convert\t4.733333\n");
+}
+
+// Worked out by hand from the German rules (see GermanPipeline.HandWorkedDocument
+// in tests/latin/german_pipeline_test.cpp), not recorded: it must never be
+// rewritten to anything else.
+TEST(GoldenFiles, GermanHandWorkedFileHoldsTheHandWorkedResult) {
+  EXPECT_EQ(read_file(golden_dir("german") + "regierung_hand.n7.expected"),
+            "words 10\ncontent_words 6\nwhole_document 1\n"
+            "Bundesregierung\t20.337254\n"
+            "Reformen\t20.337254\n");
 }
 
 }  // namespace

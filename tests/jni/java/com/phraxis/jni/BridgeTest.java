@@ -390,6 +390,18 @@ public final class BridgeTest {
     check.equal(ucs2Results.dump, ucs2InResults.dump, "UCS2 input reads like Latin-1 input");
     check.equal(latin1Results.phraseStrings, ucs2Results.phraseStrings, "phrases() in both codes");
 
+    // A German document: umlauts reach Java in both output codes.
+    Results german = roundTrip(new Reading("bahn_de.txt", Language.GERMAN, CharCode.LATIN_1,
+        CharCode.UCS2, true, false, 256, null));
+    for (String phrase : List.of("Strecke", "G\u00fcterz\u00fcge")) {
+      check.isTrue(german.phraseStrings.contains(phrase),
+          "'" + phrase + "' among " + german.phraseStrings);
+    }
+    Results germanLatin1 = roundTrip(new Reading("bahn_de.txt", Language.AUTOMATIC,
+        CharCode.LATIN_1, CharCode.LATIN_1, true, false, 700, null));
+    check.equal(german.phraseStrings, germanLatin1.phraseStrings,
+        "German identified automatically, in Latin-1");
+
     // A stop phrase added through Java (as UCS2) and through C (as Latin-1)
     // removes the same phrase.
     String stopPhrase = "tidal power";
