@@ -67,12 +67,31 @@ bool has_capital(std::string_view text) {
 }
 
 // Endings of lower-case nouns: agent nouns (Computer), loans (Marketing,
-// Spezialist, Integration) and plurals or nominalised infinitives.
-bool has_noun_ending(std::string_view word) {
-  if (word.ends_with("er") || word.ends_with("up")) return true;
-  if (word.size() >= 4 && (word.ends_with("ing") || word.ends_with("ist"))) return true;
-  if (word.size() >= 5 && word.ends_with("tion")) return true;
-  if (word.size() == 4 && word.ends_with("en")) return true;
+// Spezialist, Integration). The words are examined in order, and the search
+// ends, without a sign, at the first word too short for the next test.
+bool has_noun_suffix(std::string_view phrase) {
+  bool found = false;
+  bool ended = false;
+  for_each_phrase_word(phrase, [&](std::string_view word) {
+    if (found || ended) return;
+    if (word.ends_with("er") || word.ends_with("up")) {
+      found = true;
+    } else if (word.size() < 4) {
+      ended = true;
+    } else if (word.ends_with("ing") || word.ends_with("ist")) {
+      found = true;
+    } else if (word.size() < 5) {
+      ended = true;
+    } else {
+      found = word.ends_with("tion");
+    }
+  });
+  return found;
+}
+
+// Plurals and nominalised infinitives: any word of the phrase.
+bool has_plural_ending(std::string_view word) {
+  if (word.size() == 4) return word.ends_with("en");
   return word.size() >= 5 &&
          (word.ends_with("en") || word.ends_with("eln") || word.ends_with("ern"));
 }
@@ -164,9 +183,10 @@ bool has_german_adjective_ending(const LatinContext& context, std::string_view v
 bool looks_like_noun_phrase(const LatinContext& context, std::string_view variant,
                             std::string_view display) {
   if (std::any_of(display.begin(), display.end(), is_german_capital)) return true;
+  if (has_noun_suffix(variant)) return true;
   bool noun_like = false;
   for_each_phrase_word(variant, [&](std::string_view word) {
-    noun_like = noun_like || has_noun_ending(word) || seen_with_capital(context.doc, word);
+    noun_like = noun_like || has_plural_ending(word) || seen_with_capital(context.doc, word);
   });
   return noun_like;
 }

@@ -391,14 +391,14 @@ public final class BridgeTest {
     check.equal(latin1Results.phraseStrings, ucs2Results.phraseStrings, "phrases() in both codes");
 
     // A German document: umlauts reach Java in both output codes.
-    Results german = roundTrip(new Reading("bahn_de.txt", Language.GERMAN, CharCode.LATIN_1,
+    Results german = roundTrip(new Reading("bahn_de.txt", Language.GERMAN, CharCode.LATIN1,
         CharCode.UCS2, true, false, 256, null));
     for (String phrase : List.of("Strecke", "G\u00fcterz\u00fcge")) {
       check.isTrue(german.phraseStrings.contains(phrase),
           "'" + phrase + "' among " + german.phraseStrings);
     }
     Results germanLatin1 = roundTrip(new Reading("bahn_de.txt", Language.AUTOMATIC,
-        CharCode.LATIN_1, CharCode.LATIN_1, true, false, 700, null));
+        CharCode.LATIN1, CharCode.LATIN1, true, false, 700, null));
     check.equal(german.phraseStrings, germanLatin1.phraseStrings,
         "German identified automatically, in Latin-1");
 
