@@ -1,6 +1,8 @@
 # fish completion for phraxis
 complete -c phraxis -s l -l lang -x -a 'auto en fr de es ja ko' -d 'language'
 complete -c phraxis -l encoding -x -a 'utf-8 utf-16 latin1 cp437 sjis jis euc-jp ksc johap' -d 'input encoding'
+complete -c phraxis -l fallback-lang -x -a 'en fr de es none' -d 'language of a text that cannot be identified'
+complete -c phraxis -l markup -x -a 'auto ansi html plain' -d 'how key sentences are marked'
 complete -c phraxis -l html -d 'read every file as HTML'
 complete -c phraxis -l email -d 'read every file as e-mail'
 complete -c phraxis -l plain -d 'read every file as plain text'
