@@ -2,6 +2,8 @@
 // end a token, and the characters that may end a sentence.
 #pragma once
 
+#include <array>
+
 #include "containers/term_value.h"
 #include "text/wide_strings.h"
 
@@ -21,8 +23,24 @@ static_assert(kKoreanPunctuation.size() == 78);
 inline constexpr WideView kKoreanSeparators = u"\u0008\u0009\u000A\u000D\u0020\u00A0\u3000";
 inline constexpr WideView kKoreanSentenceEnds = u".\u0589\u06D4\u3002\uFE52\uFF0E\uFF61";
 
-inline bool is_korean_punctuation(WideChar unit) { return wide_set_has(kKoreanPunctuation, unit); }
-inline bool is_korean_separator(WideChar unit) { return wide_set_has(kKoreanSeparators, unit); }
+// Asked for every unit of every token: ASCII is answered from a table, and
+// only the few blocks that hold punctuation are searched.
+inline bool is_korean_punctuation(WideChar unit) {
+  constexpr auto kAscii = [] {
+    std::array<bool, 128> table{};
+    for (WideChar c : kKoreanPunctuation) {
+      if (c < 128) table[c] = true;
+    }
+    return table;
+  }();
+  if (unit < 128) return kAscii[unit];
+  if (unit < 0x2000 || (unit > 0x3015 && unit < 0xFF00)) return false;
+  return wide_set_has(kKoreanPunctuation, unit);
+}
+inline bool is_korean_separator(WideChar unit) {
+  return unit == u' ' || unit == u'\n' || unit == u'\t' || unit == u'\r' || unit == 0x0008 ||
+         unit == 0x00A0 || unit == 0x3000;
+}
 
 inline constexpr WideChar kHeadingMark = 0x001D;  // GS
 inline constexpr WideChar kBlockMark = 0x001E;    // RS

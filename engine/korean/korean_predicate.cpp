@@ -248,6 +248,26 @@ bool all_hangul(WideView word) {
   return !word.empty();
 }
 
+// The phrase tests, with the word test given.
+template <class WordTest>
+bool ends_in_predicate(WideView phrase, WordTest&& is_predicate) {
+  const WideView word = last_word(phrase);
+  if (!all_hangul(word)) return false;
+  return word.find(kJeok, 2) != WideView::npos || is_predicate(word);
+}
+
+template <class WordTest>
+bool has_predicate(WideView phrase, WordTest&& is_predicate) {
+  std::size_t start = 0;
+  for (int words = 0; words < 3 && start <= phrase.size(); ++words) {
+    std::size_t end = start;
+    while (end < phrase.size() && phrase[end] != u' ' && phrase[end] != 0x3000) ++end;
+    if (end > start && is_predicate(phrase.substr(start, end - start))) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool korean_predicate(WideView word, const StopMemory& stop) {
@@ -255,21 +275,27 @@ bool korean_predicate(WideView word, const StopMemory& stop) {
 }
 
 bool korean_ends_in_predicate(WideView phrase, const StopMemory& stop) {
-  const WideView word = last_word(phrase);
-  if (!all_hangul(word)) return false;
-  const std::size_t jeok = word.find(kJeok, 2);
-  return jeok != WideView::npos || korean_predicate(word, stop);
+  return ends_in_predicate(phrase, [&](WideView w) { return korean_predicate(w, stop); });
 }
 
 bool korean_has_predicate(WideView phrase, const StopMemory& stop) {
-  std::size_t start = 0;
-  for (int words = 0; words < 3 && start <= phrase.size(); ++words) {
-    std::size_t end = start;
-    while (end < phrase.size() && phrase[end] != u' ' && phrase[end] != 0x3000) ++end;
-    if (end > start && korean_predicate(phrase.substr(start, end - start), stop)) return true;
-    start = end + 1;
-  }
-  return false;
+  return has_predicate(phrase, [&](WideView w) { return korean_predicate(w, stop); });
+}
+
+bool KoreanPredicates::word(WideView word) {
+  if (const TermValue* known = known_.find(word)) return known->as_int() != 0;
+  const bool predicate = korean_predicate(word, stop_);
+  // A word not remembered (memory ran out) is simply tested again.
+  known_.put_int(word, predicate ? 1 : 0);
+  return predicate;
+}
+
+bool KoreanPredicates::ends_in_predicate(WideView phrase) {
+  return phx::ends_in_predicate(phrase, [&](WideView w) { return this->word(w); });
+}
+
+bool KoreanPredicates::has_predicate(WideView phrase) {
+  return phx::has_predicate(phrase, [&](WideView w) { return this->word(w); });
 }
 
 }  // namespace phx

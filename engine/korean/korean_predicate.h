@@ -6,6 +6,9 @@
 // meet endings (곱 + 은 = 고운, 춥 + 어 = 추워, 하 + 여 = 해).
 #pragma once
 
+#include <cstdint>
+
+#include "containers/term_table.h"
 #include "containers/term_value.h"
 #include "stopmem/stop_memory.h"
 
@@ -18,5 +21,20 @@ bool korean_predicate(WideView word, const StopMemory& stop);
 bool korean_ends_in_predicate(WideView phrase, const StopMemory& stop);
 // One of the first three words of a phrase is a predicate.
 bool korean_has_predicate(WideView phrase, const StopMemory& stop);
+
+// The same tests for the many phrases of one document, which share their
+// words: each word is tested once.
+class KoreanPredicates {
+ public:
+  KoreanPredicates(const StopMemory& stop, std::uint32_t buckets) : stop_(stop), known_(buckets) {}
+
+  bool word(WideView word);
+  bool ends_in_predicate(WideView phrase);
+  bool has_predicate(WideView phrase);
+
+ private:
+  const StopMemory& stop_;
+  WideTable known_;  // word -> 1 predicate, 0 not
+};
 
 }  // namespace phx

@@ -50,8 +50,11 @@ int count_candidate(DocumentMemory& doc, WideView candidate) {
       doc.wide_first_position.put_int(candidate, doc.word_count) != kTableOk) {
     return kNoMemory;
   }
-  doc.wide_candidate_list.last();
-  if (doc.wide_candidate_list.append_text(candidate) != kListOk) return kNoMemory;
+  // The cursor stays on the last candidate between appends; walking to the
+  // end for every new candidate would make reading quadratic.
+  TermList& list = doc.wide_candidate_list;
+  if (list.cursor() == nullptr || list.cursor()->next != nullptr) list.last();
+  if (list.append_text(candidate) != kListOk) return kNoMemory;
   ++doc.candidate_total;
   doc.candidate_length_sum += static_cast<int>(candidate.size());
   return kOk;

@@ -60,7 +60,8 @@ class Selection {
         stem_index_(buckets),
         bases_(buckets),
         output_seen_(buckets),
-        go_seen_(buckets) {}
+        go_seen_(buckets),
+        predicates_(stop, buckets) {}
 
   int run();
 
@@ -83,8 +84,8 @@ class Selection {
   // Adds a candidate's count and first position to a stem, making it when
   // new. The stem's index, or -1 when memory ran out.
   int add_to_stem(WideView text, const Candidate& candidate);
-  bool is_predicate_phrase(WideView text) const {
-    return korean_ends_in_predicate(text, stop_) || korean_has_predicate(text, stop_);
+  bool is_predicate_phrase(WideView text) {
+    return predicates_.ends_in_predicate(text) || predicates_.has_predicate(text);
   }
 
   DocumentMemory& doc_;
@@ -103,6 +104,7 @@ class Selection {
   KoreanBaseForms bases_;
   WideTable output_seen_;
   WideTable go_seen_;
+  KoreanPredicates predicates_;
   std::vector<WideHighlightSlot> slots_;
   double average_length_ = 0.0;
 };

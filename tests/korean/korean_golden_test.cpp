@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "korean/korean_run.h"
@@ -20,6 +21,11 @@ struct GoldenCase {
   double phrases_wanted;
   int highlight_type;  // -1: no highlights
 };
+
+// Printed in test listings, which must not change from build to build.
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+  *out << c.document << " n=" << c.phrases_wanted << " highlights=" << c.highlight_type;
+}
 
 class KoreanGolden : public ::testing::TestWithParam<GoldenCase> {};
 
@@ -50,7 +56,15 @@ const GoldenCase kCases[] = {
     {"abstract_sensor", 10, -1},  {"abstract_sensor", 7, 27},   {"essay_library", 7, -1},
     {"essay_library", 15, -1},    {"essay_library", 7, 1 + 8},
 };
-INSTANTIATE_TEST_SUITE_P(Corpus, KoreanGolden, ::testing::ValuesIn(kCases));
+// Test names such as news_subway_n7_h8.
+std::string case_name(const ::testing::TestParamInfo<GoldenCase>& param) {
+  const GoldenCase& c = param.param;
+  std::string name = std::string(c.document) + "_n" + std::to_string(static_cast<int>(c.phrases_wanted));
+  if (c.highlight_type >= 0) name += "_h" + std::to_string(c.highlight_type);
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, KoreanGolden, ::testing::ValuesIn(kCases), case_name);
 
 // The two-sentence text, worked out by hand: 서울 도서관. 서울 도서관에서
 // 학생들이 공부한다.

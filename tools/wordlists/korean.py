@@ -262,7 +262,14 @@ def make_endings(dic):
         return False
     ranked = [s for s in dic.ranked(costs)
               if not colloquial(s) and s not in PARTICLE_TAIL_ENDINGS]
-    return fill('endings', ranked, must('endings'))
+    # An ending and its form after a consonant (며 and 으며, 면 and 으면) are
+    # one ending: the second comes with the first.
+    paired = []
+    for s in ranked:
+        paired.append(s)
+        if not s.startswith('으') and '으' + s in costs and '으' + s not in PARTICLE_TAIL_ENDINGS:
+            paired.append('으' + s)
+    return fill('endings', paired, must('endings'))
 
 
 def make_verb_stems(dic):
