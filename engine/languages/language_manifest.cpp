@@ -5,6 +5,7 @@
 
 #include "core/error_codes.h"
 #include "latin/english.h"
+#include "latin/french.h"
 #include "latin/latin_pipeline.h"
 #include "text/char_codes.h"
 
@@ -26,7 +27,7 @@ constexpr std::uint32_t kKoreanCodes = codes({kUcs2, kKsc, kJohab});
 constexpr LanguageEntry kLanguages[] = {
     // id, name, ISO code, input codes, closing code, identified, pipeline, description
     {kEnglish, "English", "en", kLatinCodes, kLatin1, true, &kLatinPipeline, &kEnglishLanguage},
-    {kFrench, "French", "fr", kLatinCodes, kLatin1, true, nullptr, nullptr},
+    {kFrench, "French", "fr", kLatinCodes, kLatin1, true, &kLatinPipeline, &kFrenchLanguage},
     {kJapanese, "Japanese", "ja", kJapaneseCodes, kShiftJis, false, nullptr, nullptr},
     {kGerman, "German", "de", kLatinCodes, kLatin1, true, nullptr, nullptr},
     {kSpanish, "Spanish", "es", kLatinCodes, kLatin1, true, nullptr, nullptr},
