@@ -13,9 +13,12 @@ namespace {
 
 const std::filesystem::path kGoldenDir = std::filesystem::path(PHX_SOURCE_DIR) / "tests/demo/golden";
 
-std::string english_document() {
-  return phx_test::read_file(std::filesystem::path(PHX_SOURCE_DIR) / "tests/demo/data/english.txt");
+std::string data_document(const std::string& name) {
+  return phx_test::read_file(std::filesystem::path(PHX_SOURCE_DIR) / "tests/demo/data" /
+                             (name + ".txt"));
 }
+
+std::string english_document() { return data_document("english"); }
 
 // The timing line depends on when the second ticks over; a run that
 // straddles a second boundary is as good as one that does not.
@@ -61,6 +64,7 @@ const Dialogue kDialogues[] = {
     {"phrases_not_a_number", "doc.txt\n1\n\n\n\nmany\n", "text", true},
     {"phrases_2_5", "doc.txt\n1\n\n\n\n2.5\n\n\n", "english"},
     {"console_english", "doc.txt\n1\n\n\n\n\n\n\n", "english"},
+    {"console_french", "doc.txt\n2\n\n\n\n\n\n\n", "french"},
     {"console_automatic_all_defaults", "doc.txt\n", "english"},
     {"html_report_english", "doc.txt\n1\nf\nf\n0\n10\nf\n\n", "english"},
     {"special_phrase_automatic", "doc.txt\n\n\n\n\n\n\nsearch engine\n\n", "english"},
@@ -76,9 +80,9 @@ TEST_P(DemoDialogueTest, OutputMatchesGolden) {
   const Dialogue& dialogue = GetParam();
   phx_test::ScratchDirectory directory;
   if (dialogue.document != nullptr) {
-    const std::string document = std::string(dialogue.document) == "english"
-                                     ? english_document()
-                                     : std::string(dialogue.document);
+    const std::string name = dialogue.document;
+    const std::string document =
+        name == "english" || name == "french" ? data_document(name) : name;
     directory.write("doc.txt", document);
   }
   const auto run = phx_test::run_program(PHX_DEMO_PROGRAM, {}, dialogue.answers, directory.path(),

@@ -76,6 +76,13 @@ const GoldenCase kGoldenCases[] = {
     {kEnglish, "english", "abstract_networks", 3},
     {kEnglish, "english", "report_water", 7},
     {kEnglish, "english", "report_water", 15},
+    {kFrench, "french", "banque_main", 7},
+    {kFrench, "french", "actualite_tramway", 7},
+    {kFrench, "french", "actualite_tramway", 10},
+    {kFrench, "french", "resume_reconnaissance", 7},
+    {kFrench, "french", "resume_reconnaissance", 3},
+    {kFrench, "french", "rapport_eau", 7},
+    {kFrench, "french", "rapport_eau", 15},
 };
 
 INSTANTIATE_TEST_SUITE_P(Corpus, Golden, ::testing::ValuesIn(kGoldenCases),
@@ -93,6 +100,15 @@ TEST(GoldenFiles, HandWorkedFileHoldsTheHandWorkedResult) {
             "Solar panels\t9.466666\n"
             "panels convert sunlight\t4.733333\n"
             "Solar panels convert\t4.733333\n");
+}
+
+// The French golden file of the shortest document was worked out by hand
+// (see HandWorkedDocument in tests/latin/french_selection_test.cpp).
+TEST(GoldenFiles, FrenchHandWorkedFileHoldsTheHandWorkedResult) {
+  EXPECT_EQ(read_file(golden_dir("french") + "banque_main.n7.expected"),
+            "words 18\ncontent_words 13\nwhole_document 1\n"
+            "Banque de France\t6.062746\n"
+            "taux d'int\xE9r\xEAt\t6.062746\n");
 }
 
 }  // namespace

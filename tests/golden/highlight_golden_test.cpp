@@ -17,6 +17,7 @@
 
 #include "support/highlight_run.h"
 #include "support/golden.h"
+#include "text/char_codes.h"
 
 namespace phx::testing {
 namespace {
@@ -51,20 +52,25 @@ struct HighlightGoldenCase {
   const char* document;
   int phrases_wanted;
   int highlight_type;
+  int language = kEnglish;
+  const char* folder = "english";
 };
 
 class HighlightGolden : public ::testing::TestWithParam<HighlightGoldenCase> {};
 
 TEST_P(HighlightGolden, KeepsThePhrasesAndMatchesTheExpectedHighlights) {
   const HighlightGoldenCase& c = GetParam();
-  const std::string text = read_document(c.document);
+  const std::string dir = golden_dir(c.folder);
+  const std::string text = read_file(dir + c.document + ".txt");
   ASSERT_FALSE(text.empty()) << c.document;
   const HighlightResult result = run_with_highlights(
-      text, {.highlight_type = c.highlight_type, .phrases_wanted = static_cast<double>(c.phrases_wanted)});
+      text, {.language = c.language,
+             .highlight_type = c.highlight_type,
+             .phrases_wanted = static_cast<double>(c.phrases_wanted)});
   ASSERT_EQ(result.result, 0);
 
   // The phrase file of the corpus holds three property lines, then phrases.
-  const std::string base = kGoldenDir + c.document + ".n" + std::to_string(c.phrases_wanted);
+  const std::string base = dir + c.document + ".n" + std::to_string(c.phrases_wanted);
   const std::string phrases_expected = read_file(base + ".expected");
   std::size_t properties_end = 0;
   for (int line = 0; line < 3; ++line) properties_end = phrases_expected.find('\n', properties_end) + 1;
@@ -86,6 +92,22 @@ const HighlightGoldenCase kHighlightGoldenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(English, HighlightGolden, ::testing::ValuesIn(kHighlightGoldenCases),
+                         [](const auto& test) {
+                           return std::string(test.param.document) + "_n" +
+                                  std::to_string(test.param.phrases_wanted) + "_type" +
+                                  std::to_string(test.param.highlight_type);
+                         });
+
+const HighlightGoldenCase kFrenchHighlightGoldenCases[] = {
+    {"banque_main", 7, 8, kFrench, "french"},
+    {"actualite_tramway", 7, 0, kFrench, "french"},
+    {"actualite_tramway", 7, 29, kFrench, "french"},
+    {"resume_reconnaissance", 7, 24, kFrench, "french"},
+    {"rapport_eau", 7, 1, kFrench, "french"},
+    {"rapport_eau", 15, 11, kFrench, "french"},
+};
+
+INSTANTIATE_TEST_SUITE_P(French, HighlightGolden, ::testing::ValuesIn(kFrenchHighlightGoldenCases),
                          [](const auto& test) {
                            return std::string(test.param.document) + "_n" +
                                   std::to_string(test.param.phrases_wanted) + "_type" +
