@@ -1,0 +1,76 @@
+// Whole documents of a Latin-script language through the public interface
+// (create, read in 4 kB buffers, end, read the phrases, clear), counted in
+// bytes of input and documents. With highlights, sentences are collected,
+// key sentences chosen, rendered with bold phrases and grey elided text, and
+// read back.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "phx_api.h"
+
+namespace phx_bench {
+
+// A document of the golden corpus: tests/golden/<folder>/<name>.
+inline std::string read_golden_document(const char* folder, const char* name) {
+  std::ifstream in(std::string(PHX_SOURCE_DIR) + "/tests/golden/" + folder + "/" + name,
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline StopMemory* shared_stop() {
+  static StopMemory* stop = [] {
+    StopMemory* made = nullptr;
+    PhxCreateStopMemory(&made);
+    return made;
+  }();
+  return stop;
+}
+
+inline void read_latin_document(benchmark::State& state, int language, const std::string& text,
+                                bool text_filter, bool highlights = false) {
+  if (text.empty()) {
+    state.SkipWithError("the document could not be read");
+    return;
+  }
+  StopMemory* stop = shared_stop();
+  constexpr std::size_t kBufferBytes = 4096;
+  for (auto _ : state) {
+    DocumentMemory* doc = nullptr;
+    PhxCreateDocumentMemory(&doc);
+    PhxSetDocumentLanguage(doc, language);
+    if (!text_filter) PhxDeactivateTextFilter(doc);
+    if (highlights) {
+      PhxActivateHighlights(doc);
+      PhxSetHighlightType(doc, 28);
+    }
+    for (std::size_t at = 0; at < text.size(); at += kBufferBytes) {
+      const std::size_t size = std::min(kBufferBytes, text.size() - at);
+      PhxReadDocumentBuffer(doc, stop, text.data() + at, static_cast<int>(size));
+    }
+    PhxSignalDocumentEnd(doc, stop);
+    int count = 0;
+    PhxGetPhraseListSize(doc, &count);
+    benchmark::DoNotOptimize(count);
+    if (highlights) {
+      PhxGetHighlightListSize(doc, &count);
+      for (int i = 0; i < count; ++i) {
+        const char* highlight = nullptr;
+        PhxGetHighlightByIndex(doc, i, &highlight);
+        benchmark::DoNotOptimize(highlight);
+      }
+    }
+    PhxClearDocumentMemory(doc);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+
+}  // namespace phx_bench
