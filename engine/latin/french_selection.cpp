@@ -107,7 +107,9 @@ void restore_elision(std::string_view phrase, PhraseBuffer& out) {
   const bool elided = !more && count == 3 && middle.size() == 1 &&
                       (to_lower(middle[0]) == 'd' || to_lower(middle[0]) == 'l');
   out.assign(phrase);
-  if (elided) out.data()[words[0].size() + 2] = '\'';  // the space after the middle word
+  // The space after the middle word becomes the apostrophe.
+  const std::size_t space = words[0].size() + 2;
+  if (elided && space < out.size()) out.data()[space] = '\'';
 }
 
 void french_display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out) {
