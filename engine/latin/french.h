@@ -32,6 +32,12 @@ inline constexpr std::size_t kLongestLinkingWord = 3;
 // Letters that are elided before a vowel: c' d' j' l' m' n' s' t'.
 inline constexpr std::string_view kElidableLetters = "cdjlmnst";
 
+// "l", "le", "la", "les", "un", "une" (lower case, without punctuation).
+inline bool is_french_article(std::string_view word) {
+  return word == "l" || word == "le" || word == "la" || word == "les" || word == "un" ||
+         word == "une";
+}
+
 // Reader steps (french_word_filter.cpp).
 void normalise_french_word(const LatinContext& context, std::string_view token,
                            PhraseBuffer& normal);

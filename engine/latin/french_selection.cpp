@@ -44,16 +44,11 @@ int unbalanced_pairs(std::string_view sentence) {
   return penalty;
 }
 
-bool is_article(std::string_view word) {
-  return word == "l" || word == "le" || word == "la" || word == "les" || word == "un" ||
-         word == "une";
-}
-
 // Words a mark should not end on: it stops before them.
 bool is_trailing_function_word(const LatinContext& context, std::string_view word) {
   std::string lowered(word);
   for (char& c : lowered) lower_char(c);
-  return is_article(lowered) || lowered == "d'un" || lowered == "d'une" ||
+  return is_french_article(lowered) || lowered == "d'un" || lowered == "d'une" ||
          context.language.lists(context.stop).link_words.has(lowered);
 }
 
