@@ -6,6 +6,7 @@
 #include "japanese/japanese_pipeline.h"
 #include "korean/korean_pipeline.h"
 #include "latin/english.h"
+#include "latin/french.h"
 #include "latin/german.h"
 #include "latin/latin_pipeline.h"
 #include "text/char_codes.h"
@@ -22,7 +23,7 @@ constexpr std::uint32_t kKoreanCodes = PHX_KOREAN_CODES;
 constexpr LanguageEntry kLanguages[] = {
     // id, name, ISO code, input codes, closing code, identified, pipeline, description
     {kEnglish, "English", "en", kLatinCodes, kLatin1, true, &kLatinPipeline, &kEnglishLanguage},
-    {kFrench, "French", "fr", kLatinCodes, kLatin1, true, nullptr, nullptr},
+    {kFrench, "French", "fr", kLatinCodes, kLatin1, true, &kLatinPipeline, &kFrenchLanguage},
     {kJapanese, "Japanese", "ja", kJapaneseCodes, kShiftJis, false, &kJapanesePipeline, nullptr},
     {kGerman, "German", "de", kLatinCodes, kLatin1, true, &kLatinPipeline, &kGermanLanguage},
     {kSpanish, "Spanish", "es", kLatinCodes, kLatin1, true, nullptr, nullptr},

@@ -24,7 +24,6 @@ struct PlainSpellings {
   std::string_view words[kMaxPhraseWords];
   std::string_view plain[kMaxPhraseWords];
   int count = 0;
-  int capitalised = 0;
 };
 
 PlainSpellings plain_spellings(const DocumentMemory& doc, std::string_view variant) {
@@ -34,11 +33,12 @@ PlainSpellings plain_spellings(const DocumentMemory& doc, std::string_view varia
     if (spelling.empty()) spelling = word;
     spellings.words[spellings.count] = word;
     spellings.plain[spellings.count] = spelling;
-    if (is_capitalised(spelling)) ++spellings.capitalised;
     ++spellings.count;
   });
   return spellings;
 }
+
+bool is_kept(unsigned kept_words, int word) { return ((kept_words >> word) & 1U) != 0; }
 
 }  // namespace
 
@@ -47,22 +47,33 @@ void plain_display_form(const LatinContext& context, std::string_view variant, P
   join(out, spellings.plain, spellings.count);
 }
 
-void display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out) {
-  const DocumentMemory& doc = context.doc;
+void display_form_keeping(const DocumentMemory& doc, std::string_view variant,
+                          unsigned kept_words, PhraseBuffer& out) {
   const PlainSpellings spellings = plain_spellings(doc, variant);
   const int count = spellings.count;
+  int ruled = 0;  // words the capitalisation rule looks at
+  int capitalised = 0;
+  for (int i = 0; i < count; ++i) {
+    if (is_kept(kept_words, i)) continue;
+    ++ruled;
+    if (is_capitalised(spellings.plain[i])) ++capitalised;
+  }
   join(out, spellings.plain, count);
-  if (count == 1 || spellings.capitalised == 0 || spellings.capitalised == count) return;
+  if (count == 1 || capitalised == 0 || capitalised == ruled) return;
 
   std::string_view capital[kMaxPhraseWords];
   for (int i = 0; i < count; ++i) {
     capital[i] = spellings.plain[i];
-    if (is_capitalised(spellings.plain[i])) continue;
+    if (is_kept(kept_words, i) || is_capitalised(spellings.plain[i])) continue;
     const std::string_view alternative = spelling_in(doc.capital_spelling, spellings.words[i]);
     if (!is_capitalised(alternative)) return;  // the plain form stands
     capital[i] = alternative;
   }
   join(out, capital, count);
+}
+
+void display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out) {
+  display_form_keeping(context.doc, variant, 0, out);
 }
 
 }  // namespace phx

@@ -90,7 +90,8 @@ TokenRead read_separated_token(TokenBuffer& token, std::size_t max_len, std::str
     const bool carried_token_ends = !token.empty() && i < n && separators.contains(source[i]);
     if (!carried_token_ends) {
       while (i < n && separators.contains(source[i])) note_separator(source[i++], doc);
-      if (i < n) {
+      // A token carried from the last buffer was counted in the line when it began.
+      if (i < n && token.empty()) {
         // A line feed that ended the previous token starts a new line here.
         if (doc.newline_seen != 0) doc.line_word_position = 0;
         doc.newline_seen = 0;

@@ -11,6 +11,11 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 bool strip_word(const LatinLanguage& language, std::string_view token, PhraseBuffer& normal) {
+  // Whatever was stripped so far goes with a rejected token.
+  auto reject = [&normal] {
+    normal.clear();
+    return false;
+  };
   normal.clear();
   if (token.size() > kMaxPhraseBytes) return false;
   int digits = 0;
@@ -19,10 +24,10 @@ bool strip_word(const LatinLanguage& language, std::string_view token, PhraseBuf
   std::size_t removed = 0;
   for (char c : token) {
     c = to_lower(c);
-    if (is_digit(c) && ++digits > kMaxWordDigits) return false;
+    if (is_digit(c) && ++digits > kMaxWordDigits) return reject();
     const bool word_character = language.word_characters.contains(c);
     const bool punctuation = language.punctuation.contains(c);
-    if (!word_character && !punctuation) return false;
+    if (!word_character && !punctuation) return reject();
     // Punctuation may surround the word but not stand inside it. The
     // apostrophe is both: inside a word it rejects it (don't), at its end it
     // is trailing punctuation (students').
@@ -31,7 +36,7 @@ bool strip_word(const LatinLanguage& language, std::string_view token, PhraseBuf
     } else if (!trailer_started) {
       trailer_started = punctuation;
     } else if (word_character) {
-      return false;
+      return reject();
     }
     if (punctuation) {
       ++removed;
@@ -39,10 +44,7 @@ bool strip_word(const LatinLanguage& language, std::string_view token, PhraseBuf
       normal.push_back(c);
     }
   }
-  if (removed > static_cast<std::size_t>(language.max_punctuation_removed)) {
-    normal.clear();
-    return false;
-  }
+  if (removed > static_cast<std::size_t>(language.max_punctuation_removed)) return reject();
   return true;
 }
 

@@ -253,6 +253,18 @@ TEST(PhraxisLanguages, MissingPipelinesAreReported) {
   }
 }
 
+// French is read whether it is asked for or identified, with its elisions
+// whole in the key sentences.
+TEST(PhraxisLanguages, FrenchIsReadSetOrIdentified) {
+  const auto set = phraxis({"--lang", "fr", "--highlights", "--jsonl", "french.txt"});
+  const auto identified = phraxis({"--highlights", "--jsonl", "french.txt"});
+  EXPECT_EQ(set.exit_status, 0) << set.err;
+  EXPECT_EQ(identified.out, set.out);
+  EXPECT_NE(set.out.find("\"language\":\"fr\""), std::string::npos) << set.out;
+  EXPECT_NE(set.out.find("{\"phrase\":\"mots cl\xC3\xA9s\""), std::string::npos) << set.out;
+  EXPECT_NE(set.out.find("l'extraction automatique"), std::string::npos) << set.out;
+}
+
 // In automatic mode, text mostly in kana or hangul goes to Japanese or
 // Korean (or is reported as not supported yet).
 TEST(PhraxisLanguages, AutomaticModePicksJapaneseAndKoreanByScript) {

@@ -121,6 +121,29 @@ TEST(PhraxisHpp, ExtractEnglish) {
   }
 }
 
+TEST(PhraxisHpp, ExtractFrenchSetOrIdentified) {
+  const std::string french =
+      "Le taux d'int\xE9r\xEAt de la Banque de France monte. La Banque de France fixe le taux "
+      "d'int\xE9r\xEAt, et le taux d'int\xE9r\xEAt guide le cr\xE9" "dit.";
+  phraxis::StopMemory stop;
+  phraxis::Options options;
+  options.language = Language::french;
+  options.highlights = true;
+  const auto set = phraxis::extract(stop, french, options);
+  EXPECT_EQ(set.language, Language::french);
+  ASSERT_FALSE(set.phrases.empty());
+  EXPECT_EQ(set.phrases.front().text, "taux d'int\xE9r\xEAt");
+  options.language = Language::automatic;
+  const auto identified = phraxis::extract(stop, french, options);
+  EXPECT_EQ(identified.language, Language::french);
+  ASSERT_EQ(identified.phrases.size(), set.phrases.size());
+  for (std::size_t i = 0; i < set.phrases.size(); ++i) {
+    EXPECT_EQ(identified.phrases[i].text, set.phrases[i].text);
+    EXPECT_EQ(identified.phrases[i].score, set.phrases[i].score);
+  }
+  EXPECT_EQ(identified.highlights, set.highlights);
+}
+
 TEST(PhraxisHpp, Ucs2InAndOutGivesTheSamePhrases) {
   phraxis::StopMemory stop;
   phraxis::Options latin;

@@ -13,9 +13,12 @@ namespace {
 
 const std::filesystem::path kGoldenDir = std::filesystem::path(PHX_SOURCE_DIR) / "tests/demo/golden";
 
-std::string english_document() {
-  return phx_test::read_file(std::filesystem::path(PHX_SOURCE_DIR) / "tests/demo/data/english.txt");
+std::string data_document(const std::string& name) {
+  return phx_test::read_file(std::filesystem::path(PHX_SOURCE_DIR) / "tests/demo/data" /
+                             (name + ".txt"));
 }
+
+std::string english_document() { return data_document("english"); }
 
 // The bundled Japanese sample in Shift-JIS.
 std::string japanese_document() {
@@ -75,6 +78,7 @@ const Dialogue kDialogues[] = {
     {"console_english", "doc.txt\n1\n\n\n\n\n\n\n", "english"},
     {"console_japanese", "doc.txt\n3\n\n3\n\n\n\n", "japanese"},
     {"console_german", "doc.txt\n4\n\n\n\n\n\n\n", "german"},
+    {"console_french", "doc.txt\n2\n\n\n\n\n\n\n", "french"},
     {"console_automatic_all_defaults", "doc.txt\n", "english"},
     {"html_report_english", "doc.txt\n1\nf\nf\n0\n10\nf\n\n", "english"},
     {"special_phrase_automatic", "doc.txt\n\n\n\n\n\n\nsearch engine\n\n", "english"},
@@ -91,10 +95,10 @@ TEST_P(DemoDialogueTest, OutputMatchesGolden) {
   phx_test::ScratchDirectory directory;
   if (dialogue.document != nullptr) {
     const std::string kind = dialogue.document;
-    const std::string document = kind == "english"    ? english_document()
-                                 : kind == "japanese" ? japanese_document()
-                                 : kind == "german"   ? german_document()
-                                                      : kind;
+    const std::string document = kind == "english" || kind == "french" ? data_document(kind)
+                                 : kind == "japanese"                  ? japanese_document()
+                                 : kind == "german"                    ? german_document()
+                                                                       : kind;
     directory.write("doc.txt", document);
   }
   const auto run = phx_test::run_program(PHX_DEMO_PROGRAM, {}, dialogue.answers, directory.path(),

@@ -76,6 +76,13 @@ const GoldenCase kGoldenCases[] = {
     {kEnglish, "english", "abstract_networks", 3},
     {kEnglish, "english", "report_water", 7},
     {kEnglish, "english", "report_water", 15},
+    {kFrench, "french", "banque_main", 7},
+    {kFrench, "french", "actualite_tramway", 7},
+    {kFrench, "french", "actualite_tramway", 10},
+    {kFrench, "french", "resume_reconnaissance", 7},
+    {kFrench, "french", "resume_reconnaissance", 3},
+    {kFrench, "french", "rapport_eau", 7},
+    {kFrench, "french", "rapport_eau", 15},
     {kGerman, "german", "regierung_hand", 7},
     {kGerman, "german", "news_bahn", 7},
     {kGerman, "german", "news_bahn", 10},
@@ -110,6 +117,15 @@ TEST(GoldenFiles, GermanHandWorkedFileHoldsTheHandWorkedResult) {
             "words 10\ncontent_words 6\nwhole_document 1\n"
             "Bundesregierung\t20.337254\n"
             "Reformen\t20.337254\n");
+}
+
+// The French golden file of the shortest document was worked out by hand
+// (see HandWorkedDocument in tests/latin/french_selection_test.cpp).
+TEST(GoldenFiles, FrenchHandWorkedFileHoldsTheHandWorkedResult) {
+  EXPECT_EQ(read_file(golden_dir("french") + "banque_main.n7.expected"),
+            "words 18\ncontent_words 13\nwhole_document 1\n"
+            "Banque de France\t6.062746\n"
+            "taux d'int\xE9r\xEAt\t6.062746\n");
 }
 
 }  // namespace

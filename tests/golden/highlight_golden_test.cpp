@@ -17,6 +17,7 @@
 
 #include "support/highlight_run.h"
 #include "support/golden.h"
+#include "text/char_codes.h"
 
 namespace phx::testing {
 namespace {
@@ -111,6 +112,18 @@ INSTANTIATE_TEST_SUITE_P(English, HighlightGolden, ::testing::ValuesIn(kHighligh
                          highlight_case_name);
 INSTANTIATE_TEST_SUITE_P(German, HighlightGolden,
                          ::testing::ValuesIn(kGermanHighlightGoldenCases), highlight_case_name);
+
+const HighlightGoldenCase kFrenchHighlightGoldenCases[] = {
+    {"banque_main", 7, 8, kFrench, "french"},
+    {"actualite_tramway", 7, 0, kFrench, "french"},
+    {"actualite_tramway", 7, 29, kFrench, "french"},
+    {"resume_reconnaissance", 7, 24, kFrench, "french"},
+    {"rapport_eau", 7, 1, kFrench, "french"},
+    {"rapport_eau", 15, 11, kFrench, "french"},
+};
+
+INSTANTIATE_TEST_SUITE_P(French, HighlightGolden, ::testing::ValuesIn(kFrenchHighlightGoldenCases),
+                         highlight_case_name);
 
 // The hand-worked document: every phrase's key sentence is the first one;
 // the mark spreads over the content words up to the full stop.

@@ -126,5 +126,23 @@ TEST(TokenReader, CountsTokensWithinTheLine) {
   EXPECT_EQ(positions, (std::vector<int>{1, 2, 1}));
 }
 
+// A word split between buffers is one token of the line, not two.
+TEST(TokenReader, LinePositionOfAWordSplitBetweenBuffers) {
+  const std::string text = "one two\nthree four ";
+  for (std::size_t cut = 1; cut < text.size(); ++cut) {
+    auto doc = std::make_unique<DocumentMemory>();
+    std::vector<int> positions;
+    for (const std::string& buffer : {text.substr(0, cut), text.substr(cut)}) {
+      std::size_t position = 0;
+      TokenBuffer token;
+      while (read_separated_token(token, kMaxTokenBytes, buffer, position, *doc,
+                                  kEnglishLanguage.token_characters) != kTokenBufferEnded) {
+        positions.push_back(doc->line_word_position);
+      }
+    }
+    EXPECT_EQ(positions, (std::vector<int>{1, 2, 1, 2})) << "cut at " << cut;
+  }
+}
+
 }  // namespace
 }  // namespace phx

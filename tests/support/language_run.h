@@ -20,6 +20,7 @@ struct RunResult {
   int word_count = 0;
   int content_word_count = 0;
   int whole_document = 0;
+  int language = -1;  // as the document reports it (automatic mode: the one identified)
 };
 
 struct LanguageRun {

@@ -402,6 +402,18 @@ public final class BridgeTest {
     check.equal(german.phraseStrings, germanLatin1.phraseStrings,
         "German identified automatically, in Latin-1");
 
+    // A French document, with the language set and identified: the same
+    // phrases, scores and highlights, and elided phrases shown whole.
+    String maree = "maree_rance.txt";
+    Results french = roundTrip(new Reading(maree, Language.FRENCH, CharCode.LATIN1,
+        CharCode.UCS2, true, false, 256, null));
+    Results identified = roundTrip(new Reading(maree, Language.AUTOMATIC, CharCode.LATIN1,
+        CharCode.UCS2, true, false, 100, null));
+    check.isTrue(french.phrases.size() >= 3, "a French document gives key phrases");
+    check.isTrue(french.phraseStrings.contains("usine mar\u00e9motrice"),
+        "'usine mar\u00e9motrice' among " + french.phraseStrings);
+    check.equal(french.dump, identified.dump, "automatic mode reads the French document as French");
+
     // A stop phrase added through Java (as UCS2) and through C (as Latin-1)
     // removes the same phrase.
     String stopPhrase = "tidal power";
