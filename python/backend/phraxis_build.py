@@ -39,3 +39,22 @@ except ImportError:
 
 from setuptools.build_meta import *  # noqa: E402,F401,F403
 from setuptools.build_meta import __all__  # noqa: E402,F401
+
+
+def _importable(requirement):
+    name = requirement.split(";")[0].split("[")[0]
+    for separator in "<>=!~ ":
+        name = name.split(separator)[0]
+    try:
+        __import__(name.strip().replace("-", "_"))
+        return True
+    except ImportError:
+        return False
+
+
+def get_requires_for_build_wheel(config_settings=None):
+    # setuptools asks for "wheel", which the system has as well.
+    from setuptools import build_meta
+
+    return [requirement for requirement in build_meta.get_requires_for_build_wheel(config_settings)
+            if not _importable(requirement)]

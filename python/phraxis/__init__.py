@@ -248,13 +248,14 @@ def _rebuild_extractor(options: dict) -> Extractor:
 
 
 def _freeze(options: dict) -> tuple:
-    return tuple(sorted((k, tuple(v) if isinstance(v, (list, tuple)) else v)
+    # The type is part of the key: 1 == True, but html=1 is a mistake.
+    return tuple(sorted((k, type(v), tuple(v) if isinstance(v, (list, tuple)) else v)
                         for k, v in options.items()))
 
 
 @functools.lru_cache(maxsize=8)
 def _cached_extractor(frozen: tuple) -> Extractor:
-    return Extractor(**dict(frozen))
+    return Extractor(**{name: value for name, _, value in frozen})
 
 
 def _extractor_for(options: dict) -> Extractor:
