@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "byte_decoders.h"
 #include "highlight_markup.h"
@@ -110,10 +111,12 @@ class DocumentReader {
   }
 
  private:
+  // The next bytes of the source, into `buffer` (its old content goes).
   std::size_t read_some(std::string& buffer) {
-    buffer.resize(std::max<std::size_t>(options_.buffer_size, 1));
-    const std::size_t got = source_.read(buffer.data(), buffer.size());
-    buffer.resize(got);
+    const std::size_t size = std::max<std::size_t>(options_.buffer_size, 1);
+    if (read_area_.size() != size) read_area_.resize(size);
+    const std::size_t got = source_.read(read_area_.data(), size);
+    buffer.assign(read_area_.data(), got);
     return got;
   }
 
@@ -177,7 +180,10 @@ class DocumentReader {
                               "unknown charset '" + options_.charset + "'");
     }
     result_.charset = options_.format == DocumentFormat::email ? "MIME" : charset;
-    if (options_.format == DocumentFormat::email) mail_.emplace();
+    // A charset the caller names is the one of e-mail parts that declare none.
+    if (options_.format == DocumentFormat::email) {
+      mail_.emplace(options_.charset.empty() ? std::string("utf-8") : charset);
+    }
     if (options_.format == DocumentFormat::html) references_.emplace();
 
     std::string buffer(bytes);
@@ -345,6 +351,8 @@ class DocumentReader {
     collect();
   }
 
+  // An engine text as UTF-8 in the document's own spelling. Latin-1 text
+  // is restored by the restorer; wide text was never folded.
   std::string restore(std::string_view engine_text) const {
     return target_ == Target::latin1 ? restorer_.restore(engine_text) : ucs2_to_utf8(engine_text);
   }
@@ -360,10 +368,13 @@ class DocumentReader {
     }
     const int type = engine_options_.highlight_type.value_or(0);
     const bool escaped = (type & (highlight::bold_phrases | highlight::grey_elided_text)) != 0;
-    for (const auto& text : document_->highlights()) {
+    for (const auto& engine_text : document_->highlights()) {
+      // The tags are ASCII: wide text is read as UTF-8 before they are found.
+      const bool wide = target_ == Target::ucs2;
+      const std::string text = wide ? ucs2_to_utf8(engine_text) : engine_text;
       Highlight highlight;
       for (auto& [style, run] : split_engine_markup(text, escaped)) {
-        std::string restored = restore(run);
+        std::string restored = wide ? std::move(run) : restorer_.restore(run);
         if (!restored.empty()) highlight.push_back(HighlightRun{style, std::move(restored)});
       }
       // Without one highlight per sentence the engine repeats a sentence
@@ -388,6 +399,7 @@ class DocumentReader {
   Options engine_options_;
   Target target_ = Target::latin1;
   std::string engine_bytes_;
+  std::vector<char> read_area_;
   std::string kept_;
   bool keeping_ = false;
   bool stopped_ = false;

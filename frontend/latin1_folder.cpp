@@ -1,6 +1,7 @@
 #include "latin1_folder.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "latin1_folding.h"
@@ -15,10 +16,18 @@ bool is_apostrophe(char32_t c) {
 }
 bool is_hyphen(char32_t c) { return c == '-' || (c >= 0x2010 && c <= 0x2013); }
 
-bool is_latin1_letter_or_digit(char32_t c) {
+constexpr bool is_latin1_letter_or_digit(char32_t c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
          (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
 }
+
+constexpr auto kAsciiWordCharacters = [] {
+  std::array<bool, 128> table{};
+  for (char32_t c = 0; c < 128; ++c) {
+    table[c] = is_latin1_letter_or_digit(c) || c == '\'' || c == '-';
+  }
+  return table;
+}();
 
 // Letters and digits, and what may join them inside a word.
 bool is_word_character(char32_t c) {
@@ -75,6 +84,7 @@ bool engine_strips(char c) { return c == '\''; }
 }  // namespace
 
 void Latin1Folder::note_mark(char32_t c, bool opening) {
+  if (c == '.') return restorer_->note_plain_mark(Mark::ellipsis);
   if (c == '\'') return restorer_->note_plain_mark(Mark::apostrophe);
   if (c == '"') return restorer_->note_plain_mark(Mark::quote);
   if (c == '*') return restorer_->note_plain_mark(Mark::bullet);
@@ -87,7 +97,26 @@ void Latin1Folder::note_mark(char32_t c, bool opening) {
 }
 
 void Latin1Folder::fold(std::u32string_view text, std::string& out) {
+  out.reserve(out.size() + text.size());
   for (char32_t c : text) {
+    // Printable ASCII, nearly all of most documents, stays as it is.
+    if (c >= 0x20 && c < 0x7F) {
+      const auto byte = static_cast<char>(c);
+      if (kAsciiWordCharacters[c]) {
+        if (word_.size() < kMaxWordLength) {
+          word_.push_back(c);
+          folded_word_.push_back(byte);
+        } else {
+          word_too_long_ = true;
+        }
+      } else {
+        if (!word_.empty()) end_word();
+        if (c == '"' || c == '*' || (c == '.' && previous_ == '.')) note_mark(c, false);
+      }
+      out.push_back(byte);
+      previous_ = c;
+      continue;
+    }
     if (is_word_character(c)) {
       if (word_.size() < kMaxWordLength) {
         word_.push_back(c);
@@ -103,7 +132,6 @@ void Latin1Folder::fold(std::u32string_view text, std::string& out) {
       continue;
     }
     if (!word_.empty()) end_word();
-    if (c == '.' && previous_ == '.') restorer_->note_plain_mark(Mark::ellipsis);
     note_mark(c, opens_after(previous_));
     append_latin1_spelling(c, out);
     previous_ = c;
@@ -125,7 +153,10 @@ void Latin1Folder::end_word() {
   }
   while (last > first && (is_apostrophe(word_[last - 1]) || is_hyphen(word_[last - 1]))) --last;
   for (std::size_t i = last; i < word_.size(); ++i) note_mark(word_[i], false);
-  if (first < last && !word_too_long_) {
+  if (first < last && !word_too_long_ && !word_changed_) {
+    // Every character folded to itself: the folded word is the word.
+    restorer_->note_plain_word(std::string_view(folded_word_).substr(first, last - first));
+  } else if (first < last && !word_too_long_) {
     // The folded text of the trimmed word.
     std::string folded;
     for (std::size_t i = first; i < last; ++i) append_latin1_spelling(word_[i], folded);

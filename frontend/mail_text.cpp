@@ -69,7 +69,15 @@ bool is_text(GMimeObject* part, const char* subtype) {
   return type != nullptr && g_mime_content_type_is_type(type, "text", subtype);
 }
 
-void append_part(GMimePart* part, std::u32string& out, std::size_t& invalid) {
+struct PartContext {
+  std::u32string& out;
+  std::size_t& invalid;
+  std::string_view default_charset;
+};
+
+void append_part(GMimePart* part, const PartContext& context) {
+  std::u32string& out = context.out;
+  std::size_t& invalid = context.invalid;
   const bool html = is_text(GMIME_OBJECT(part), "html");
   if (!html && !is_text(GMIME_OBJECT(part), "plain")) return;
   GMimeDataWrapper* content = g_mime_part_get_content(part);
@@ -81,7 +89,9 @@ void append_part(GMimePart* part, std::u32string& out, std::size_t& invalid) {
   const std::string_view body(reinterpret_cast<const char*>(bytes->data), bytes->len);
 
   const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(part), "charset");
-  auto decoder = charset != nullptr ? make_decoder(charset) : nullptr;
+  auto decoder =
+      make_decoder(charset != nullptr ? std::string_view(charset) : context.default_charset);
+  // A charset nobody knows: UTF-8, whose stray bytes are kept anyway.
   if (decoder == nullptr) decoder = make_decoder("utf-8");
   std::u32string text;
   decoder->decode(body, text);
@@ -99,7 +109,7 @@ void append_part(GMimePart* part, std::u32string& out, std::size_t& invalid) {
   out.push_back('\n');
 }
 
-void append_object(GMimeObject* object, std::u32string& out, std::size_t& invalid, int depth);
+void append_object(GMimeObject* object, const PartContext& context, int depth);
 
 // Of the alternatives, plain text if there is one, else HTML, else the last.
 GMimeObject* preferred_alternative(GMimeMultipart* multipart) {
@@ -114,28 +124,28 @@ GMimeObject* preferred_alternative(GMimeMultipart* multipart) {
   return count > 0 ? g_mime_multipart_get_part(multipart, count - 1) : nullptr;
 }
 
-void append_object(GMimeObject* object, std::u32string& out, std::size_t& invalid, int depth) {
+void append_object(GMimeObject* object, const PartContext& context, int depth) {
   // Messages nest; a hostile one may nest without end.
   if (object == nullptr || depth > 32) return;
   if (GMIME_IS_MULTIPART(object)) {
     GMimeMultipart* multipart = GMIME_MULTIPART(object);
     GMimeContentType* type = g_mime_object_get_content_type(object);
     if (type != nullptr && g_mime_content_type_is_type(type, "multipart", "alternative")) {
-      append_object(preferred_alternative(multipart), out, invalid, depth + 1);
+      append_object(preferred_alternative(multipart), context, depth + 1);
       return;
     }
     const int count = g_mime_multipart_get_count(multipart);
     for (int i = 0; i < count; ++i) {
-      append_object(g_mime_multipart_get_part(multipart, i), out, invalid, depth + 1);
+      append_object(g_mime_multipart_get_part(multipart, i), context, depth + 1);
     }
   } else if (GMIME_IS_MESSAGE_PART(object)) {
     GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(object));
     if (inner == nullptr) return;
-    out.push_back('\n');
-    append_headers(inner, out, invalid);
-    append_object(g_mime_message_get_mime_part(inner), out, invalid, depth + 1);
+    context.out.push_back('\n');
+    append_headers(inner, context.out, context.invalid);
+    append_object(g_mime_message_get_mime_part(inner), context, depth + 1);
   } else if (GMIME_IS_PART(object)) {
-    append_part(GMIME_PART(object), out, invalid);
+    append_part(GMIME_PART(object), context);
   }
 }
 
@@ -143,7 +153,8 @@ bool is_from_line(std::string_view line) { return line.starts_with("From "); }
 
 }  // namespace
 
-std::u32string mail_message_text(std::string_view message, std::size_t& invalid) {
+std::u32string mail_message_text(std::string_view message, std::size_t& invalid,
+                                 std::string_view default_charset) {
   initialise_gmime();
   std::u32string out;
   GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(message.data(), message.size()));
@@ -156,7 +167,8 @@ std::u32string mail_message_text(std::string_view message, std::size_t& invalid)
     return out;
   }
   append_headers(parsed.get(), out, invalid);
-  append_object(g_mime_message_get_mime_part(parsed.get()), out, invalid, 0);
+  append_object(g_mime_message_get_mime_part(parsed.get()),
+                PartContext{out, invalid, default_charset}, 0);
   return out;
 }
 
@@ -165,7 +177,7 @@ void MailReader::convert_message(std::u32string& out) {
     message_.clear();
     return;
   }
-  out.append(mail_message_text(message_, invalid_));
+  out.append(mail_message_text(message_, invalid_, default_charset_));
   out.push_back('\n');
   message_.clear();
 }

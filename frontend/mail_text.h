@@ -16,11 +16,17 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace phraxis::frontend {
 
 class MailReader {
  public:
+  // `default_charset`: for parts that declare none (UTF-8 unless the caller
+  // names another).
+  explicit MailReader(std::string default_charset = "utf-8")
+      : default_charset_(std::move(default_charset)) {}
+
   // Appends the text of every message completed by `bytes` to `out`.
   void read(std::string_view bytes, std::u32string& out);
   // The end of the mailbox: the last message is complete.
@@ -32,6 +38,7 @@ class MailReader {
   void end_line(std::u32string& out);
   void convert_message(std::u32string& out);
 
+  std::string default_charset_;
   std::string message_;  // the message being collected
   std::string line_;     // the line being collected
   bool previous_line_blank_ = true;
@@ -39,6 +46,7 @@ class MailReader {
 };
 
 // One message (without its mailbox "From " line) as text.
-std::u32string mail_message_text(std::string_view message, std::size_t& invalid_count);
+std::u32string mail_message_text(std::string_view message, std::size_t& invalid_count,
+                                 std::string_view default_charset = "utf-8");
 
 }  // namespace phraxis::frontend

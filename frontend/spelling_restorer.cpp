@@ -68,7 +68,7 @@ void append_utf8(char32_t c, std::string& out) {
 }
 
 void SpellingRestorer::note_word(std::string_view folded, std::u32string_view original) {
-  auto found = words_.find(std::string(folded));
+  auto found = words_.find(folded);
   if (found == words_.end()) {
     if (words_.size() >= kMaxWords) return;
     found = words_.emplace(std::string(folded), Spellings{}).first;
@@ -78,7 +78,7 @@ void SpellingRestorer::note_word(std::string_view folded, std::u32string_view or
 
 void SpellingRestorer::note_plain_word(std::string_view folded) {
   if (words_.empty()) return;
-  if (auto found = words_.find(std::string(folded)); found != words_.end()) ++found->second.plain;
+  if (auto found = words_.find(folded); found != words_.end()) ++found->second.plain;
 }
 
 void SpellingRestorer::note_mark(Mark mark, char32_t original, bool opening) {
@@ -91,7 +91,7 @@ void SpellingRestorer::note_plain_mark(Mark mark) {
 
 const std::u32string* SpellingRestorer::restored_word(std::string_view folded) const {
   if (words_.empty()) return nullptr;
-  const auto found = words_.find(std::string(folded));
+  const auto found = words_.find(folded);
   if (found == words_.end()) return nullptr;
   const auto* best = most_frequent(found->second.originals);
   if (best == nullptr || best->second <= found->second.plain) return nullptr;

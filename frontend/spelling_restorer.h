@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,7 +58,14 @@ class SpellingRestorer {
   const std::u32string* restored_word(std::string_view folded) const;
   char32_t restored_mark(Mark mark, bool opening) const;
 
-  std::unordered_map<std::string, Spellings> words_;
+  // Looked up by string_view, without a copy per word.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  std::unordered_map<std::string, Spellings, Hash, std::equal_to<>> words_;
   std::array<MarkUse, 6> marks_;
 };
 

@@ -75,6 +75,8 @@ const ProgramCase kCases[] = {
      "phraxis: cannot read no-such-list.txt: No such file or directory\n"
      "Try 'phraxis --help' for more information.\n"},
     {"go_phrase", {"--lang", "en", "--go", "water wheel", "engines.txt"}, "=", 0, ""},
+    // A stop word is spelled for the engine like the documents.
+    {"stop_word_beyond_latin1", {"--stop-word", "Dvořák", "dvorak.txt"}, "=", 0, ""},
     // Letters beyond Latin-1 and typographic punctuation come back as written.
     {"letters_beyond_latin1", {"--highlights", "dvorak.txt"}, "=", 0, ""},
     {"typographic_punctuation", {"--json", "--highlights", "oneill.txt"}, "=", 0, ""},

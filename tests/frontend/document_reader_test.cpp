@@ -162,6 +162,57 @@ TEST(DocumentReader, FixturesGiveTheirPhrasesAndSentences) {
   }
 }
 
+// The same document read in buffers of any size gives the same results.
+TEST(DocumentReader, SameResultsWhateverTheBufferSize) {
+  const std::pair<std::string, DocumentFormat> documents[] = {
+      {"Antonín Dvořák wrote music in Łódź. “Dvořák” loved Łódź — the cœur of it… 東京 😀 "
+       "Dvořák’s music is played in Łódź.\n",
+       DocumentFormat::plain},
+      {"<p>caf&eacute; &#8217;s caf\xC3\xA9 &mdash; caf\xC3\xA9 caf&#233; &hellip; café</p>",
+       DocumentFormat::html},
+      {"From: A <a@example.org>\nContent-Type: text/plain; charset=utf-8\n"
+       "Content-Transfer-Encoding: base64\n\nVGhlIGNhZsOpIGNhZsOpIGNvZmZlZSBjYWbDqS4K\n",
+       DocumentFormat::email},
+  };
+  for (const auto& [text, format] : documents) {
+    ReadOptions options;
+    options.language = Language::english;
+    options.format = format;
+    options.highlights = true;
+    options.highlight_type = 31;
+    options.buffer_size = text.size();
+    const DocumentResult whole = read_document(stop_memory(), text, options);
+    ASSERT_FALSE(whole.phrases.empty()) << text;
+    ASSERT_FALSE(whole.highlights.empty()) << text;
+    for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5},
+                             std::size_t{64}}) {
+      options.buffer_size = size;
+      const DocumentResult split = read_document(stop_memory(), text, options);
+      EXPECT_EQ(phrase_list(split), phrase_list(whole)) << size;
+      EXPECT_EQ(split.highlights, whole.highlights) << size << "\n" << all_highlights(split);
+    }
+  }
+}
+
+// Past two megabytes of text in no language the engine knows, the rest is
+// read in the fallback language as it comes.
+TEST(DocumentReader, LongUnidentifiedTextSwitchesToTheFallbackOnTheWay) {
+  std::string text;
+  while (text.size() < (std::size_t{5} << 20) / 2) text += "12 34 56 -- 78 90 ++ 11 22 33\n";
+  text += "The river carries water to the valley. The river floods the valley.\n";
+  ReadOptions options;
+  const DocumentResult result = read_document(stop_memory(), text, options);
+  EXPECT_EQ(result.language, Language::english);
+  EXPECT_TRUE(result.fallback_used);
+  EXPECT_TRUE(result.whole_document_read);
+  EXPECT_TRUE(has_phrase(result, "valley")) << phrase_list(result);
+
+  options.fallback_language.reset();
+  const DocumentResult none = read_document(stop_memory(), text, options);
+  EXPECT_EQ(none.language, Language::automatic);
+  EXPECT_FALSE(none.whole_document_read);
+}
+
 TEST(DocumentReader, ShortTextFallsBackToTheChosenLanguage) {
   const std::string text = "Machine learning models need training data.\n";
   ReadOptions options;

@@ -110,3 +110,20 @@ TEST(MailText, MailboxSplitAtFromLinesWhateverTheBufferSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A part without a charset is read in the charset the caller names, UTF-8
+// otherwise (whose stray bytes are kept as Windows-1252).
+TEST(MailText, PartsWithoutCharsetUseTheDefault) {
+  const std::string message = "From: A <a@example.org>\nSubject: x\n\n\xA3\xF3\x64\xBC\n";
+  std::size_t invalid = 0;
+  EXPECT_NE(utf8(phraxis::frontend::mail_message_text(message, invalid, "iso-8859-2")).find("Łódź"),
+            std::string::npos);
+  EXPECT_EQ(invalid, 0u);
+  EXPECT_NE(utf8(phraxis::frontend::mail_message_text(message, invalid)).find("£ód¼"),
+            std::string::npos);
+  EXPECT_EQ(invalid, 3u);
+}
+
+}  // namespace
