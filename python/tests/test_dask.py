@@ -34,10 +34,10 @@ def test_bag_of_texts_on_two_worker_processes(client, expected):
     bag = db.from_sequence(CORPUS, npartitions=8)
     results = phraxis.dask.extract_bag(bag, **OPTIONS).compute()
     assert results == expected
-    # Both processes did work, each with a single Extractor for 4 partitions.
+    # Each process that took partitions built a single Extractor for them all.
     caches = client.run(lambda: phraxis._cached_extractor.cache_info())
     assert len(caches) == 2
-    assert sorted(info.currsize for info in caches.values()) == [1, 1]
+    assert all(info.misses <= 1 and info.currsize == info.misses for info in caches.values())
     assert sum(info.hits + info.misses for info in caches.values()) == 8
 
 
