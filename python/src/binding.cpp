@@ -64,8 +64,8 @@ PythonTypes& types() {
 }
 
 py::str utf8(std::string_view text) {
-  PyObject* object = PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()),
-                                          "replace");
+  PyObject* object =
+      PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "replace");
   if (object == nullptr) throw py::error_already_set();
   return py::reinterpret_steal<py::str>(object);
 }
@@ -109,8 +109,8 @@ std::string file_path(const py::handle& path) {
 // What a document read yields before it becomes Python objects.
 struct Outcome {
   DocumentResult result;
-  int open_errno = 0;  // the file could not be opened
-  std::string path;    // for the OSError
+  int open_errno = 0;          // the file could not be opened
+  std::string path;            // for the OSError
   std::exception_ptr failure;  // anything else (memory)
 };
 
@@ -138,7 +138,8 @@ class Engine {
       settings_.fallback_language.reset();
     }
     if (!(phrases >= 3.0 && phrases <= 30.0)) {
-      throw py::value_error("n must be a number from 3 to 30, not " + py::repr(py::float_(phrases)).cast<std::string>());
+      throw py::value_error("n must be a number from 3 to 30, not " +
+                            py::repr(py::float_(phrases)).cast<std::string>());
     }
     settings_.phrases = phrases;
     settings_.markup = markup_of(format, "format");
@@ -238,8 +239,7 @@ class Engine {
     std::vector<Outcome> outcomes(inputs.size());
     py::gil_scoped_release unlocked;
     const auto start = std::chrono::steady_clock::now();
-    run_parallel(inputs.size(), threads,
-                 [&](std::size_t i) { read_text(inputs[i], outcomes[i]); });
+    run_parallel(inputs.size(), threads, [&](std::size_t i) { read_text(inputs[i], outcomes[i]); });
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
 
@@ -269,10 +269,11 @@ class Engine {
       if (entry.find_first_not_of(" \t\r\n") == std::string::npos) {
         throw py::value_error(std::string(what) + " '" + entry + "' is empty");
       }
-      if (auto refusal = phraxis_cli::add_user_word(*stop_, settings_.language, kind, entry,
-                                                    go_match_type)) {
-        raise_error(std::string(what) + " '" + entry + "': " + phraxis_cli::engine_message(*refusal),
-                    *refusal);
+      if (auto refusal =
+              phraxis_cli::add_user_word(*stop_, settings_.language, kind, entry, go_match_type)) {
+        raise_error(
+            std::string(what) + " '" + entry + "': " + phraxis_cli::engine_message(*refusal),
+            *refusal);
       }
     }
   }
@@ -308,7 +309,8 @@ class Engine {
 
   template <typename Work>
   static void run_parallel(std::size_t count, int threads, Work work) {
-    const auto workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
+    const auto workers =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
     if (workers <= 1) {
       for (std::size_t i = 0; i < count; ++i) work(i);
       return;
@@ -343,9 +345,10 @@ class Engine {
         PyErr_SetFromErrnoWithFilename(PyExc_OSError, outcome.path.c_str());
         throw py::error_already_set();
       case DocumentResult::Failure::unidentified:
-        raise_error("the language could not be identified (the engine tells English, French, "
-                    "German and Spanish apart); name it with lang= or set fallback_lang",
-                    std::nullopt);
+        raise_error(
+            "the language could not be identified (the engine tells English, French, "
+            "German and Spanish apart); name it with lang= or set fallback_lang",
+            std::nullopt);
       case DocumentResult::Failure::unsupported:
         raise_error(result.error, std::nullopt);
     }
@@ -357,8 +360,8 @@ class Engine {
       // class's Python __new__.
       py::tuple fields = py::make_tuple(utf8(result.phrases[i].text), result.phrases[i].score);
       py::tuple args = py::make_tuple(fields);
-      PyObject* phrase = tuple_new(reinterpret_cast<PyTypeObject*>(classes.phrase.ptr()),
-                                   args.ptr(), nullptr);
+      PyObject* phrase =
+          tuple_new(reinterpret_cast<PyTypeObject*>(classes.phrase.ptr()), args.ptr(), nullptr);
       if (phrase == nullptr) throw py::error_already_set();
       PyList_SET_ITEM(phrases.ptr(), static_cast<Py_ssize_t>(i), phrase);
     }
