@@ -24,6 +24,8 @@ DocumentResult unreadable(const std::string& file, int error) {
   DocumentResult result;
   result.file = file;
   result.error = std::string("cannot read: ") + std::strerror(error);
+  result.failure = DocumentResult::Failure::unreadable;
+  result.code = error;
   return result;
 }
 
@@ -147,6 +149,8 @@ DocumentResult process_source(const RunContext& context, const std::string& file
     read = phraxis::frontend::read_document(context.stop, source, options);
   } catch (const phraxis::Error& error) {
     result.error = engine_message(error.code());
+    result.failure = DocumentResult::Failure::engine;
+    result.code = error.code();
     return result;
   } catch (const std::system_error& error) {
     return unreadable(file, error.code().value());
@@ -163,10 +167,12 @@ DocumentResult process_source(const RunContext& context, const std::string& file
     result.error =
         "the language could not be identified (the engine tells English, French, German and "
         "Spanish apart); name it with --lang";
+    result.failure = DocumentResult::Failure::unidentified;
     return result;
   }
   if (!context.support.supports(read.language)) {
     result.error = unsupported_message(read.language);
+    result.failure = DocumentResult::Failure::unsupported;
     return result;
   }
   if (read.fallback_used) {

@@ -17,6 +17,10 @@ namespace phraxis_cli {
 struct DocumentResult {
   std::string file;   // as named on the command line; "-" for standard input
   std::string error;  // empty when the document was read
+  // Why it was not, for callers that map failures to their own errors.
+  enum class Failure { none, unreadable, engine, unidentified, unsupported };
+  Failure failure = Failure::none;
+  int code = 0;  // the engine's error code (engine) or errno (unreadable)
   phraxis::Language language = phraxis::Language::automatic;
   int words = 0;
   int content_words = 0;

@@ -14,8 +14,6 @@ namespace {
 
 using phraxis::Language;
 
-enum class WordKind { stop_word, stop_phrase, go_phrase };
-
 // The languages an entry goes to. Japanese keeps no stop words.
 std::vector<Language> target_languages(Language chosen, WordKind kind) {
   if (chosen != Language::automatic) return {chosen};
@@ -25,7 +23,7 @@ std::vector<Language> target_languages(Language chosen, WordKind kind) {
   return languages;
 }
 
-std::u32string decoded(const std::string& utf8) {
+std::u32string decoded(std::string_view utf8) {
   std::u32string text;
   auto decoder = phraxis::frontend::make_decoder("utf-8");
   decoder->decode(utf8, text);
@@ -87,25 +85,32 @@ std::string_view kind_name(WordKind kind) {
 // language's refusal is the message.
 std::string add_entry(const Settings& settings, phraxis::StopMemory& stop, WordKind kind,
                       const std::string& entry) {
+  const auto refusal = add_user_word(stop, settings.language, kind, entry, settings.go_match_type);
+  if (!refusal) return {};
+  return std::string(kind_name(kind)) + " '" + entry + "': " + engine_message(*refusal);
+}
+
+}  // namespace
+
+std::optional<int> add_user_word(phraxis::StopMemory& stop, Language language, WordKind kind,
+                                 std::string_view entry, int go_match_type) {
   std::u32string text = decoded(entry);
   if (kind == WordKind::stop_word) {
     for (char32_t& c : text) c = lower_case(c);
   }
   std::optional<int> first_refusal;
   bool added = false;
-  for (Language language : target_languages(settings.language, kind)) {
+  for (Language target : target_languages(language, kind)) {
     try {
-      add_one(stop, kind, language, text, settings.go_match_type);
+      add_one(stop, kind, target, text, go_match_type);
       added = true;
     } catch (const phraxis::Error& error) {
       if (!first_refusal) first_refusal = error.code();
     }
   }
-  if (added || !first_refusal) return {};
-  return std::string(kind_name(kind)) + " '" + entry + "': " + engine_message(*first_refusal);
+  if (added) return std::nullopt;
+  return first_refusal;
 }
-
-}  // namespace
 
 std::string read_word_file(const std::string& path, std::vector<std::string>& entries) {
   std::ifstream file(path, std::ios::binary);

@@ -11,9 +11,13 @@ set -euo pipefail
 # front end's e-mail decoding, found with pkg-config).
 sample_packages=(g++ cmake ninja-build pkg-config libgmime-3.0-dev)
 # Everything else: tests, sanitizer and fuzzing runtimes, benchmarks, the Java
-# bridge.
+# bridge, and the Python package (pybind11 and the headers to build it,
+# setuptools and pip to install it, Dask, distributed and pandas for
+# phraxis.dask, pytest).
 test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev python3 binutils
-               default-jdk-headless)
+               default-jdk-headless
+               python3-dev pybind11-dev python3-pybind11 python3-setuptools python3-wheel python3-pip
+               python3-venv python3-dask python3-distributed python3-pandas python3-pytest)
 
 packages=("${sample_packages[@]}")
 [ "${1:-all}" = sample ] || packages+=("${test_packages[@]}")

@@ -2,11 +2,13 @@
 # Builds PHRAXIS and runs every test.
 #   scripts/test.sh             optimised build in build/, warnings as errors
 #   scripts/test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+# The optimised build also builds the Python package and runs its tests
+# (pytest, with the system's Python) against the phraxis tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=build
-options=(-DPHX_WERROR=ON -DPHX_BUILD_TESTS=ON)
+options=(-DPHX_WERROR=ON -DPHX_BUILD_TESTS=ON -DPython3_EXECUTABLE=/usr/bin/python3)
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=build-asan
   options+=(-DPHX_SANITIZE=ON -DPHX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
@@ -19,3 +21,8 @@ cmake --build "$build_dir"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+
+if [ "$build_dir" = build ]; then
+  PHRAXIS_CLI="$PWD/$build_dir/cli/phraxis" PYTHONPATH="$PWD/$build_dir/python" \
+    /usr/bin/python3 -m pytest -p no:cacheprovider python/tests
+fi
