@@ -135,6 +135,33 @@ bool find_ignoring_gaps(std::string_view text, std::string_view phrase, MatchSpa
 
 }  // namespace
 
+std::string fold_for_match(std::string_view text, int match_type) {
+  const bool fold_case = (match_type & kMatchCase) == 0;
+  const bool fold_accents = (match_type & kMatchAccents) == 0;
+  std::string folded(text);
+  for (char& c : folded) {
+    if (fold_case) lower_char(c);
+    if (fold_accents) c = fold_accent(c);
+  }
+  return folded;
+}
+
+MatchResult match_folded(std::string_view text, std::string_view phrase, int match_type,
+                         MatchSpan& span) {
+  span = {};
+  if (text.size() >= kSentenceBufferBytes || phrase.size() >= kSentenceBufferBytes) {
+    return kTooLongToMatch;
+  }
+  if (phrase.empty()) return kNotMatched;
+  if (find_substring(text, phrase, (match_type & kMatchWholeWords) != 0, span)) return kMatched;
+  if ((match_type & kMatchWordByWord) != 0 && find_word_by_word(text, phrase, span)) return kMatched;
+  if ((match_type & kMatchIgnoringGaps) != 0 && find_ignoring_gaps(text, phrase, span)) {
+    return kMatched;
+  }
+  span = {};
+  return kNotMatched;
+}
+
 MatchResult match_phrase(std::string_view text, std::string_view phrase, int match_type,
                          MatchSpan& span) {
   span = {};
@@ -144,13 +171,7 @@ MatchResult match_phrase(std::string_view text, std::string_view phrase, int mat
   if (phrase.empty()) return kNotMatched;
   const Comparable text_copy(text, match_type);
   const Comparable phrase_copy(phrase, match_type);
-  const std::string_view t = text_copy.view();
-  const std::string_view p = phrase_copy.view();
-  if (find_substring(t, p, (match_type & kMatchWholeWords) != 0, span)) return kMatched;
-  if ((match_type & kMatchWordByWord) != 0 && find_word_by_word(t, p, span)) return kMatched;
-  if ((match_type & kMatchIgnoringGaps) != 0 && find_ignoring_gaps(t, p, span)) return kMatched;
-  span = {};
-  return kNotMatched;
+  return match_folded(text_copy.view(), phrase_copy.view(), match_type, span);
 }
 
 }  // namespace phx
