@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "api/handles.h"
 #include "filters/email_filter.h"
 #include "filters/filter_output.h"
 #include "filters/filter_states.h"
@@ -165,6 +166,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   read_results(doc);
   check(PhxClearDocumentMemory(doc) == 0);
 
-  run_filters_alone(*stop, document, lengths);
+  run_filters_alone(*phx::stop_record(stop), document, lengths);
   return 0;
 }

@@ -19,6 +19,11 @@
  *   PhxCreateDocumentMemory or already cleared (26), likewise a StopMemory
  *   (27), as far as the function takes these handles; then the arguments.
  *   A failing call changes nothing.
+ * - A handle names its record without being its address. It is checked
+ *   against the engine's registry of live records before anything is read,
+ *   and no handle value is given out twice: a cleared, never-made or
+ *   foreign handle (a StopMemory passed as a DocumentMemory) gives 26 or 27
+ *   and never reaches another record, even one made later.
  * - Results travel through out-parameters. A null out-parameter is never
  *   written to; the call still runs its checks and returns their result.
  * - Texts handed out (phrases, highlights, messages) belong to the engine.
@@ -26,7 +31,8 @@
  *   are in the document's output code: zero-terminated bytes, or for code 2
  *   (UCS2) zero-terminated 16-bit units in little-endian order. Texts taken
  *   in are copied.
- * - Calls on one DocumentMemory must not overlap. A StopMemory may be shared
+ * - Calls on one DocumentMemory must not overlap. Records may be made and
+ *   cleared on several threads at once. A StopMemory may be shared
  *   by documents read at the same time as long as no word is added to it
  *   meanwhile. The StopMemory given to a document must outlive its reading.
  *

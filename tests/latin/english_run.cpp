@@ -1,4 +1,5 @@
 #include "english_run.h"
+#include "api/handles.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ EnglishResult run_english(std::string_view latin1_text, const EnglishRun& run) {
   EXPECT_EQ(PhxGetDocumentProperties(doc, 1, &result.word_count), 0);
   EXPECT_EQ(PhxGetDocumentProperties(doc, 2, &result.content_word_count), 0);
   EXPECT_EQ(PhxGetDocumentProperties(doc, 3, &result.whole_document), 0);
-  if (run.inspect) run.inspect(doc);
+  if (run.inspect) run.inspect(phx::document_record(doc));
   EXPECT_EQ(PhxClearDocumentMemory(doc), 0);
   if (stop != run.shared_stop) {
     EXPECT_EQ(PhxClearStopMemory(stop), 0);

@@ -11,6 +11,9 @@
 #include "latin/selection.h"
 #include "latin/sentence_buffer.h"
 #include "phx_api.h"
+#include "support/records.h"
+
+using phx::testing::record_of;
 
 namespace phx {
 namespace {
@@ -75,9 +78,9 @@ class KeySentenceChoice : public ::testing::Test {
   // Stores a sentence beginning at `first_word` (by default every byte
   // ordinary).
   void add_sentence(const std::string& text, int first_word, std::string mask = {}) {
-    SentenceRecord* stored = doc_->sentences.append();
+    SentenceRecord* stored = record_of(doc_).sentences.append();
     ASSERT_NE(stored, nullptr);
-    ++doc_->sentence_count;
+    ++record_of(doc_).sentence_count;
     SentenceRecord& record = *stored;
     record.text = text;
     record.mask = mask.empty() ? std::string(text.size(), kMaskOrdinary) : mask;
@@ -86,14 +89,14 @@ class KeySentenceChoice : public ::testing::Test {
 
   // The texts of the filled slots after choosing for each phrase.
   std::vector<std::string> choose(const std::vector<KeyPhrase>& phrases, int highlight_bits = 0) {
-    doc_->highlight_bits = highlight_bits;
+    record_of(doc_).highlight_bits = highlight_bits;
     SelectionTables tables(11, 11);
     tables.highlight_slots.resize(phrases.size());
     for (const KeyPhrase& phrase : phrases) {
-      EXPECT_EQ(choose_key_sentence(english_language(), *doc_, *stop_, phrase, tables), 0);
+      EXPECT_EQ(choose_key_sentence(english_language(), record_of(doc_), record_of(stop_), phrase, tables), 0);
     }
     std::vector<std::string> texts;
-    for (int i = 0; i < doc_->highlight_count; ++i) texts.push_back(tables.highlight_slots[i].text);
+    for (int i = 0; i < record_of(doc_).highlight_count; ++i) texts.push_back(tables.highlight_slots[i].text);
     last_slots_ = tables.highlight_slots;
     return texts;
   }
@@ -178,7 +181,7 @@ TEST_F(KeySentenceChoice, OnEqualScoresALongFirstStays) {
   add_sentence(first + " Indeed | see me@home and so on.", 40);
   const int q1 = sentence_quality(english_language(), first, "solar panels", 0);
   const int q2 =
-      sentence_quality(english_language(), doc_->sentences[1].text, "solar panels", 0);
+      sentence_quality(english_language(), record_of(doc_).sentences[1].text, "solar panels", 0);
   ASSERT_EQ(q1 - 3, q2 - 0) << "the first is contained in the second";
   EXPECT_EQ(choose({phrase("solar panels", 2, 42)}), std::vector<std::string>{first});
 }
@@ -212,7 +215,7 @@ TEST_F(KeySentenceChoice, OneHighlightPerSentenceMarksBothPhrasesInOneSlot) {
   EXPECT_EQ(choose(phrases, 0).size(), 2u);
   EXPECT_EQ(last_slots_[0].mask, solar_marked);
   EXPECT_EQ(last_slots_[1].mask, sunlight_marked);
-  doc_->highlight_count = 0;
+  record_of(doc_).highlight_count = 0;
   EXPECT_EQ(choose(phrases, kOneHighlightPerSentence).size(), 1u);
   EXPECT_EQ(last_slots_[0].mask, both_marked);
   EXPECT_EQ(last_slots_[1].first_word, -1);
@@ -226,12 +229,12 @@ TEST(MarkPhrase, SpreadsToTheNearestBoundary) {
   slot.text = "The solar panel, it glows.";
   slot.mask = std::string("\x1Do\x1D") + "o" + "ooooo" + "o" + "ooooo\x1D" + "o" + "\x1D\x1D" +
               "o" + "ooooo\x1D";
-  mark_phrase(english_language(), slot, *stop, "panel", 0);
+  mark_phrase(english_language(), slot, record_of(stop), "panel", 0);
   EXPECT_EQ(slot.mask, std::string("\x1Do\x1D") + "O" + "OOOOO" + "O" + "OOOOO\x1D" + "o" +
                            "\x1D\x1D" + "o" + "ooooo\x1D");
   // A phrase that is not in the slot changes nothing.
   const std::string before = slot.mask;
-  mark_phrase(english_language(), slot, *stop, "wind", 0);
+  mark_phrase(english_language(), slot, record_of(stop), "wind", 0);
   EXPECT_EQ(slot.mask, before);
   EXPECT_EQ(PhxClearStopMemory(stop), 0);
 }

@@ -13,6 +13,9 @@
 #include "latin/english.h"
 #include "latin/sentence_buffer.h"
 #include "latin/sentence_collector.h"
+#include "support/records.h"
+
+using phx::testing::record_of;
 
 namespace phx::testing {
 namespace {
@@ -163,10 +166,10 @@ TEST(SentenceStore, ActivatingTwiceStartsAfresh) {
   const std::string text = "One sentence. Another one";
   ASSERT_EQ(PhxReadDocumentBuffer(doc, stop, text.data(), static_cast<int>(text.size())), 0);
   ASSERT_EQ(PhxActivateHighlights(doc), 0);
-  EXPECT_EQ(doc->sentence_count, 0);
-  EXPECT_TRUE(doc->sentence_buffer.empty());
-  EXPECT_EQ(doc->sentence_start, 0);
-  EXPECT_EQ(doc->sentence_flag, 0);
+  EXPECT_EQ(record_of(doc).sentence_count, 0);
+  EXPECT_TRUE(record_of(doc).sentence_buffer.empty());
+  EXPECT_EQ(record_of(doc).sentence_start, 0);
+  EXPECT_EQ(record_of(doc).sentence_flag, 0);
   EXPECT_EQ(PhxClearDocumentMemory(doc), 0);
   EXPECT_EQ(PhxClearStopMemory(stop), 0);
 }
@@ -220,7 +223,7 @@ TEST(SentenceEndsAfter, DecidesOnTheLastMeaningfulByte) {
       {"\"Fig.\"", "\"Fig.\"", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(sentence_ends_after(english_language(), c.token, c.sentence, *stop), c.ends)
+    EXPECT_EQ(sentence_ends_after(english_language(), c.token, c.sentence, record_of(stop)), c.ends)
         << c.token << " in " << c.sentence;
   }
   EXPECT_EQ(PhxClearStopMemory(stop), 0);

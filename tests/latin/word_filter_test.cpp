@@ -8,6 +8,9 @@
 #include "latin/english.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/records.h"
+
+using phx::testing::record_of;
 
 namespace phx {
 namespace {
@@ -19,7 +22,7 @@ class WordFilterTest : public ::testing::Test {
 
   static std::string normal_of(const std::string& token) {
     PhraseBuffer normal;
-    normalise_word(english_language(), token, normal, *stop_);
+    normalise_word(english_language(), token, normal, record_of(stop_));
     return std::string(normal.view());
   }
 

@@ -8,6 +8,9 @@
 #include "data/word_lists.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/records.h"
+
+using phx::testing::record_of;
 
 namespace {
 
@@ -58,7 +61,7 @@ TEST_F(BuiltInLists, EveryListHasItsSizeAndDistinctCount) {
   for (const ListSize& size : sizes) {
     SCOPED_TRACE(size.name);
     EXPECT_EQ(size.list->entries, size.entries);
-    const phx::TextTable& table = stop->*size.table;
+    const phx::TextTable& table = record_of(stop).*size.table;
     if (size.distinct >= 0) {
       EXPECT_EQ(table.entry_count, size.distinct);
     } else {
@@ -132,7 +135,7 @@ TEST_F(BuiltInLists, EveryNamedEntryIsThere) {
   };
   for (const Named& list : named) {
     for (const std::string& entry : list.entries) {
-      EXPECT_TRUE((stop->*list.table).has(entry)) << list.name << ": " << entry;
+      EXPECT_TRUE((record_of(stop).*list.table).has(entry)) << list.name << ": " << entry;
     }
   }
 }
@@ -140,16 +143,16 @@ TEST_F(BuiltInLists, EveryNamedEntryIsThere) {
 TEST_F(BuiltInLists, SpanishExceptionsHoldValueZero) {
   for (const char* word : {"abdomen", "alem\xE1n", "volumen", "tambien", "qu\xE9"}) {
     std::int32_t value = -1;
-    ASSERT_EQ(stop->SpanishVerbs.get_int(word, &value), 0) << word;
+    ASSERT_EQ(record_of(stop).SpanishVerbs.get_int(word, &value), 0) << word;
     EXPECT_EQ(value, 0) << word;
   }
   for (const char* word : {"animal", "vegetales", "se\xF1" "al", "l\xED" "quidos"}) {
     std::int32_t value = -1;
-    ASSERT_EQ(stop->SpanishAdjectives.get_int(word, &value), 0) << word;
+    ASSERT_EQ(record_of(stop).SpanishAdjectives.get_int(word, &value), 0) << word;
     EXPECT_EQ(value, 0) << word;
   }
   std::int32_t value = -1;
-  ASSERT_EQ(stop->SpanishVerbs.get_int("abandona", &value), 0);
+  ASSERT_EQ(record_of(stop).SpanishVerbs.get_int("abandona", &value), 0);
   EXPECT_EQ(value, 1);
 }
 
@@ -175,15 +178,15 @@ TEST_F(BuiltInLists, FilterTablesGiveTheirReplacementTexts) {
       {&StopMemory::HtmlTagTable, "/b", ""},
   };
   for (const Replacement& r : replacements) {
-    const phx::TermValue* value = (stop->*r.table).find(r.key);
+    const phx::TermValue* value = (record_of(stop).*r.table).find(r.key);
     ASSERT_NE(value, nullptr) << r.key;
     EXPECT_EQ(value->text_view(), r.text) << r.key;
   }
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#031"));
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#256"));
-  EXPECT_TRUE(stop->HtmlEntityTable.has("#100"));
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#0100"));
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#5"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#031"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#256"));
+  EXPECT_TRUE(record_of(stop).HtmlEntityTable.has("#100"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#0100"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#5"));
 }
 
 TEST_F(BuiltInLists, ListsAreLatinOneLowerCaseWithoutStrayCharacters) {
