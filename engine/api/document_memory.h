@@ -10,6 +10,7 @@
 #include "api/sentence_record.h"
 #include "containers/term_list.h"
 #include "containers/term_table.h"
+#include "filters/filter_areas.h"
 #include "filters/filter_states.h"
 #include "japanese/japanese_codec_state.h"
 #include "japanese/phrase_count_parameters.h"
@@ -53,6 +54,7 @@ struct DocumentMemory {
   phx::EmailFilterState EmailFilterState;
   phx::TextFilterState TextFilterState;
   int EmailFilterOn = 0;
+  phx::FilterAreas filter_areas;  // output areas reused from buffer to buffer
 
   // Candidates of the Latin-script readers: count, first and second
   // position, and the plainest and a more capitalised spelling of each word.
