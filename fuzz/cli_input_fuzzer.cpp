@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -26,8 +27,12 @@ constexpr std::array<std::string_view, 16> kNames = {
     "utf-8", "utf8", "utf-16", "utf-16le", "ucs2", "latin1", "iso-8859-1", "cp437",
     "sjis", "cp932", "jis", "euc-jp", "ksc", "euc-kr", "johap", "2"};
 
-void check(bool holds) {
-  if (!holds) std::abort();
+// Aborts (which the fuzzer reports) naming the line of the failed check.
+void check(bool holds, int line = __builtin_LINE()) {
+  if (!holds) {
+    std::fprintf(stderr, "check failed at line %d\n", line);
+    std::abort();
+  }
 }
 
 bool is_surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }

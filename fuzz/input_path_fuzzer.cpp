@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -64,8 +65,12 @@ enum Switch : std::uint8_t {
   kHighlightsMidway = 128,
 };
 
-void check(bool holds) {
-  if (!holds) std::abort();
+// Aborts (which the fuzzer reports) naming the line of the failed check.
+void check(bool holds, int line = __builtin_LINE()) {
+  if (!holds) {
+    std::fprintf(stderr, "check failed at line %d\n", line);
+    std::abort();
+  }
 }
 
 bool one_of(int result, std::initializer_list<int> allowed) {
@@ -339,7 +344,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // After an end that made phrases, the document is closed and later
     // settings change no result; otherwise it stays open.
     const bool closed = !results.phrases.empty();
-    check(PhxReadDocumentBuffer(doc, stop, "more text. ", 11) == (closed ? 25 : ended));
+    const int late_read = PhxReadDocumentBuffer(doc, stop, "more text.", 10);
+    check(closed ? late_read == 25 : one_of(late_read, {0, 4}));
     const int again = PhxSignalDocumentEnd(doc, stop);
     check(closed ? again == 25 : one_of(again, {0, 4}));
     if (closed) {

@@ -35,7 +35,7 @@ for entry in "${targets[@]}"; do
   status=${PIPESTATUS[0]}
   set -e
   if [ "$status" -eq 0 ] && [ "$merge" = "--merge" ]; then
-    "$fuzzer" -merge=1 -timeout="$timeout" -max_len="$max_len" -rss_limit_mb=4096 \
+    "$fuzzer" -merge=1 -use_counters=0 -timeout="$timeout" -max_len="$max_len" -rss_limit_mb=4096 \
       "$corpus" "$scratch" 2>&1 | tail -n 1
   fi
   rm -rf "$scratch"
