@@ -19,6 +19,11 @@
  *   PhxCreateDocumentMemory or already cleared (26), likewise a StopMemory
  *   (27), as far as the function takes these handles; then the arguments.
  *   A failing call changes nothing.
+ * - A handle names its record without being its address. It is checked
+ *   against the engine's registry of live records before anything is read,
+ *   and no handle value is given out twice: a cleared, never-made or
+ *   foreign handle (a StopMemory passed as a DocumentMemory) gives 26 or 27
+ *   and never reaches another record, even one made later.
  * - Results travel through out-parameters. A null out-parameter is never
  *   written to; the call still runs its checks and returns their result.
  * - Texts handed out (phrases, highlights, messages) belong to the engine.
@@ -26,7 +31,8 @@
  *   are in the document's output code: zero-terminated bytes, or for code 2
  *   (UCS2) zero-terminated 16-bit units in little-endian order. Texts taken
  *   in are copied.
- * - Calls on one DocumentMemory must not overlap. A StopMemory may be shared
+ * - Calls on one DocumentMemory must not overlap. Records may be made and
+ *   cleared on several threads at once. A StopMemory may be shared
  *   by documents read at the same time as long as no word is added to it
  *   meanwhile. The StopMemory given to a document must outlive its reading.
  *
@@ -253,12 +259,21 @@ PHX_API int PhxSetNumberPhrases(DocumentMemory* doc, double number);
 
 /* Set the CharCodeID (0 to 7, else 4) of the buffers passed in, and of the
  * phrases and highlights handed out. Whether the code suits the language is
- * checked when text is read. Checks: 2, 26. */
+ * checked when text is read. Checks: 2, 26.
+ * The input code applies to the buffers read after the call. The output code
+ * applies when PhxSignalDocumentEnd makes the phrases and highlights: set
+ * any time before that (in mid-document too), it applies to all of them; set
+ * after an end that made phrases, it gives 0 and changes none of them. */
 PHX_API int PhxSetInputCode(DocumentMemory* doc, int char_code);
 PHX_API int PhxSetOutputCode(DocumentMemory* doc, int char_code);
 
 /* Asks for highlights: key sentences with the key phrases marked up. Call at
- * most once per document, before the first buffer. Checks: 2, 26. */
+ * most once per document, before the first buffer. Checks: 2, 26.
+ * Key sentences are chosen among the sentences read after the call: called
+ * in mid-document, it gives 0 and the sentences read before are left out
+ * (a second call starts the collection afresh); called after an end that
+ * made phrases, it gives 0 and changes no result (no highlights if there
+ * were none). */
 PHX_API int PhxActivateHighlights(DocumentMemory* doc);
 
 /* Sets the HighlightType bits (0 to 31, else 19); 16 implies 4. Checks: 2,
@@ -277,8 +292,14 @@ PHX_API int PhxReadDocumentBuffer(DocumentMemory* doc, StopMemory* stop, const c
 
 /* Ends the document: completes what is pending, identifies the language if
  * it is automatic, and ranks the key phrases (and highlights). Checks: 2, 3,
- * 26, 27; a second call gives 25. A document without candidates yields no
- * phrases and gives 0. */
+ * 26, 27; then 4 when a Latin-script (or automatic) document has an input
+ * code above 2.
+ * An end that ranks phrases is final: a second call, and any read after it,
+ * gives 25. An end that finds no candidate (only stop words, or no text), or
+ * at which the language of an automatic document stays undecided, gives 0
+ * with no phrases and leaves the document open: a second end gives 0 again,
+ * reads are still taken, and a later end ranks phrases from all the text read
+ * (the language is identified anew). */
 PHX_API int PhxSignalDocumentEnd(DocumentMemory* doc, StopMemory* stop);
 
 /* ---- Document memory: results ---------------------------------------------- */

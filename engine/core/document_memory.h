@@ -9,6 +9,7 @@
 
 #include "containers/term_list.h"
 #include "containers/term_table.h"
+#include "core/filter_areas.h"
 #include "core/filter_states.h"
 #include "core/handle_stamp.h"
 #include "core/japanese_codec_state.h"
@@ -57,6 +58,7 @@ struct DocumentMemory {
   phx::EmailFilterState EmailFilterState;
   phx::TextFilterState TextFilterState;
   int EmailFilterOn = 0;
+  phx::FilterAreas filter_areas;  // output areas reused from buffer to buffer
 
   // Candidates of the Latin-script readers: count, first and second
   // position, and the plainest and a more capitalised spelling of each word.

@@ -10,6 +10,7 @@
 // ignoring gaps ("data base" in "database").
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "phx_api.h"
@@ -52,6 +53,16 @@ MatchResult match_phrase(const MatchCharacters& characters, std::string_view tex
                          std::string_view phrase, int match_type, MatchSpan& span);
 // With the reference sets.
 MatchResult match_phrase(std::string_view text, std::string_view phrase, int match_type,
+                         MatchSpan& span);
+
+// The same in two halves, for matching many phrases against one sentence
+// without folding the sentence again for each: fold_for_match gives a text as
+// the match type compares it (lower case unless case-sensitive, accents
+// folded unless significant; the length stays), and match_folded matches a
+// folded phrase in a folded text folded for the same match type.
+std::string fold_for_match(std::string_view text, int match_type);
+MatchResult match_folded(const MatchCharacters& characters, std::string_view text,
+                         std::string_view phrase, int match_type,
                          MatchSpan& span);
 
 }  // namespace phx

@@ -7,6 +7,7 @@
 
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/records.h"
 
 namespace phx::testing {
 
@@ -17,7 +18,7 @@ inline const StopMemory& built_in_lists() {
     PhxCreateStopMemory(&made);
     return made;
   }();
-  return *stop;
+  return record_of(stop);
 }
 
 inline std::string utf8(std::u16string_view text) {

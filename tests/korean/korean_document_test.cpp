@@ -10,8 +10,11 @@
 #include "core/document_memory.h"
 #include "korean/korean_run.h"
 #include "phx_api.h"
+#include "support/records.h"
 
 namespace {
+
+using phx::testing::record_of;
 
 using phx_test::KoreanResult;
 using phx_test::KoreanRun;
@@ -35,7 +38,7 @@ void read_then(const std::vector<std::u16string>& buffers, Inspect inspect,
     const std::string bytes = phx_test::encode_korean(buffer, 2);
     ASSERT_EQ(PhxReadDocumentBuffer(doc, stop, bytes.data(), static_cast<int>(bytes.size())), 0);
   }
-  inspect(*doc);
+  inspect(record_of(doc));
   EXPECT_EQ(PhxClearDocumentMemory(doc), 0);
   EXPECT_EQ(PhxClearStopMemory(stop), 0);
 }

@@ -5,8 +5,11 @@
 
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/records.h"
 
 namespace phx_test {
+
+using phx::testing::record_of;
 
 inline const StopMemory& korean_stop() {
   static StopMemory* stop = [] {
@@ -14,7 +17,7 @@ inline const StopMemory& korean_stop() {
     EXPECT_EQ(PhxCreateStopMemory(&made), 0);
     return made;
   }();
-  return *stop;
+  return record_of(stop);
 }
 
 }  // namespace phx_test

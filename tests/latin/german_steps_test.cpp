@@ -14,9 +14,12 @@
 #include "support/latin_context.h"
 #include "text/folding.h"
 #include "text/latin1.h"
+#include "support/records.h"
 
 namespace phx {
 namespace {
+
+using phx::testing::record_of;
 
 class GermanSteps : public ::testing::Test {
  protected:
@@ -55,7 +58,7 @@ TEST_F(GermanSteps, WordFilterFoldsUmlautsAndSharpS) {
       {"x" + std::string(126, '\xDF'), "x" + std::string(252, 's')},
       {"x" + std::string(127, '\xDF'), ""},
   };
-  testing::StepContext step(kGermanLanguage, *stop_);
+  testing::StepContext step(kGermanLanguage, record_of(stop_));
   PhraseBuffer normal;
   for (const FilterCase& c : cases) {
     normalise_german_word(step.context, c.token, normal);
@@ -120,7 +123,7 @@ TEST(GermanCompounds, PiecesAreWindowsThenTails) {
 }
 
 TEST_F(GermanSteps, CandidateStemsAreCutNotStripped) {
-  testing::StepContext step(kGermanLanguage, *stop_);
+  testing::StepContext step(kGermanLanguage, record_of(stop_));
   const std::pair<const char*, const char*> cases[] = {
       {"bundesregierung", "bundesre"},
       {"haus", "haus"},  // no final s is removed
@@ -146,7 +149,7 @@ class GermanSpellings : public GermanSteps {
       ASSERT_EQ(record_spelling(kGermanLanguage, step_.doc, token, fold_umlauts(lowered)), 0);
     }
   }
-  testing::StepContext step_{kGermanLanguage, *stop_};
+  testing::StepContext step_{kGermanLanguage, record_of(stop_)};
 };
 
 TEST_F(GermanSpellings, AdjectiveEndingsCountOnlyOnLowerCaseWords) {

@@ -8,8 +8,11 @@
 #include "data/word_lists.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/records.h"
 
 namespace {
+
+using phx::testing::record_of;
 
 using L = phx::LatinWordLists;
 
@@ -69,7 +72,7 @@ TEST_F(BuiltInLists, EveryListHasItsSizeAndDistinctCount) {
   for (const ListSize& size : sizes) {
     SCOPED_TRACE(size.name);
     EXPECT_EQ(size.list->entries, size.entries);
-    const phx::TextTable& table = size.table(*stop);
+    const phx::TextTable& table = size.table(record_of(stop));
     if (size.distinct >= 0) {
       EXPECT_EQ(table.entry_count, size.distinct);
     } else {
@@ -142,7 +145,7 @@ TEST_F(BuiltInLists, EveryNamedEntryIsThere) {
   };
   for (const Named& list : named) {
     for (const std::string& entry : list.entries) {
-      EXPECT_TRUE(list.table(*stop).has(entry)) << list.name << ": " << entry;
+      EXPECT_TRUE(list.table(record_of(stop)).has(entry)) << list.name << ": " << entry;
     }
   }
 }
@@ -150,16 +153,16 @@ TEST_F(BuiltInLists, EveryNamedEntryIsThere) {
 TEST_F(BuiltInLists, SpanishExceptionsHoldValueZero) {
   for (const char* word : {"abdomen", "alem\xE1n", "volumen", "tambien", "qu\xE9"}) {
     std::int32_t value = -1;
-    ASSERT_EQ(stop->latin[phx::kSpanish].verbs.get_int(word, &value), 0) << word;
+    ASSERT_EQ(record_of(stop).latin[phx::kSpanish].verbs.get_int(word, &value), 0) << word;
     EXPECT_EQ(value, 0) << word;
   }
   for (const char* word : {"animal", "vegetales", "se\xF1" "al", "l\xED" "quidos"}) {
     std::int32_t value = -1;
-    ASSERT_EQ(stop->latin[phx::kSpanish].adjectives.get_int(word, &value), 0) << word;
+    ASSERT_EQ(record_of(stop).latin[phx::kSpanish].adjectives.get_int(word, &value), 0) << word;
     EXPECT_EQ(value, 0) << word;
   }
   std::int32_t value = -1;
-  ASSERT_EQ(stop->latin[phx::kSpanish].verbs.get_int("abandona", &value), 0);
+  ASSERT_EQ(record_of(stop).latin[phx::kSpanish].verbs.get_int("abandona", &value), 0);
   EXPECT_EQ(value, 1);
 }
 
@@ -185,15 +188,15 @@ TEST_F(BuiltInLists, FilterTablesGiveTheirReplacementTexts) {
       {member<&StopMemory::HtmlTagTable>, "/b", ""},
   };
   for (const Replacement& r : replacements) {
-    const phx::TermValue* value = r.table(*stop).find(r.key);
+    const phx::TermValue* value = r.table(record_of(stop)).find(r.key);
     ASSERT_NE(value, nullptr) << r.key;
     EXPECT_EQ(value->text_view(), r.text) << r.key;
   }
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#031"));
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#256"));
-  EXPECT_TRUE(stop->HtmlEntityTable.has("#100"));
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#0100"));
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#5"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#031"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#256"));
+  EXPECT_TRUE(record_of(stop).HtmlEntityTable.has("#100"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#0100"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#5"));
 }
 
 TEST_F(BuiltInLists, ListsAreLatinOneLowerCaseWithoutStrayCharacters) {
@@ -248,14 +251,14 @@ TEST_F(BuiltInLists, JapaneseListsHaveTheirSizesAndLongestEntries) {
   for (const WideListSize& size : sizes) {
     SCOPED_TRACE(size.name);
     EXPECT_EQ(size.list->entries, size.entries);
-    const phx::WideTable& table = stop->*size.table;
+    const phx::WideTable& table = record_of(stop).*size.table;
     if (size.distinct >= 0) {
       EXPECT_EQ(table.entry_count, size.distinct);
     } else {
       EXPECT_LT(table.entry_count, static_cast<std::int32_t>(size.entries));
     }
     if (size.longest != nullptr) {
-      EXPECT_EQ(stop->*size.longest, size.longest_units);
+      EXPECT_EQ(record_of(stop).*size.longest, size.longest_units);
     }
   }
 }
@@ -282,7 +285,7 @@ TEST_F(BuiltInLists, JapaneseNamedEntriesAreThere) {
   };
   for (const WideNamed& list : named) {
     for (const std::u16string& entry : list.entries) {
-      EXPECT_TRUE((stop->*list.table).has(entry)) << entry.size();
+      EXPECT_TRUE((record_of(stop).*list.table).has(entry)) << entry.size();
     }
   }
 }
