@@ -341,11 +341,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Results results = read_results(doc, ucs2);
 
   if ((switches & kLateCalls) != 0) {
-    // After an end that made phrases, the document is closed and later
-    // settings change no result; otherwise it stays open.
-    const bool closed = !results.phrases.empty();
+    // An end that had candidates closes the document, and later settings
+    // change no result; one without candidates leaves it open. An end that
+    // made phrases had candidates; one that made none may have had them
+    // all filtered out.
     const int late_read = PhxReadDocumentBuffer(doc, stop, "more text.", 10);
-    check(closed ? late_read == 25 : one_of(late_read, {0, 4}));
+    const bool closed = late_read == 25;
+    check(closed || (results.phrases.empty() && one_of(late_read, {0, 4})));
     const int again = PhxSignalDocumentEnd(doc, stop);
     check(closed ? again == 25 : one_of(again, {0, 4}));
     if (closed) {

@@ -107,7 +107,7 @@ JapaneseResult run_japanese_bytes(const std::string& input, const JapaneseRun& r
   EXPECT_EQ(PhxGetDocumentProperties(doc, 1, &result.word_count), 0);
   EXPECT_EQ(PhxGetDocumentProperties(doc, 2, &result.content_word_count), 0);
   EXPECT_EQ(PhxGetDocumentProperties(doc, 3, &result.whole_document), 0);
-  if (run.inspect) run.inspect(doc);
+  if (run.inspect) run.inspect(phx::document_record(doc));  // the record behind the handle
   EXPECT_EQ(PhxClearDocumentMemory(doc), 0);
   if (stop != run.shared_stop) {
     EXPECT_EQ(PhxClearStopMemory(stop), 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document_memory.h"
 #include "phx_api.h"
 #include "support/golden.h"
 #include "support/highlight_run.h"
@@ -215,9 +216,7 @@ TEST_F(GermanPipeline, AutomaticModeEqualsLanguageFour) {
       int identified = -1;
       LanguageRun run = german_with_highlights(type);
       run.language = 0;
-      run.inspect = [&](DocumentMemory* doc) {
-        EXPECT_EQ(PhxGetDocumentLanguage(doc, &identified), 0);
-      };
+      run.inspect = [&](DocumentMemory* doc) { identified = phx::effective_language(*doc); };
       const RunResult automatic = run_document(text, run);
       const RunResult forced = run_document(text, german_with_highlights(type));
       EXPECT_EQ(identified, kGermanId) << name;

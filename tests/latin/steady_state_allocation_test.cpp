@@ -75,15 +75,15 @@ TEST_P(SteadyState, RepeatedTextAllocatesNothing) {
   // The first pass adds the candidates (which the counter must see), the
   // second their second positions.
   const long at_start = allocations.load();
-  ASSERT_EQ(read_latin_buffer(*c.language, record_of(doc), record_of(stop), c.text), 0);
+  ASSERT_EQ(read_latin_buffer(*c.language, *doc, record_of(stop), c.text), 0);
   EXPECT_GT(allocations.load(), at_start) << "allocations are not counted";
-  ASSERT_EQ(read_latin_buffer(*c.language, record_of(doc), record_of(stop), c.text), 0);
+  ASSERT_EQ(read_latin_buffer(*c.language, *doc, record_of(stop), c.text), 0);
   const long before = allocations.load();
   for (int pass = 0; pass < 20; ++pass) {
-    ASSERT_EQ(read_latin_buffer(*c.language, record_of(doc), record_of(stop), c.text), 0);
+    ASSERT_EQ(read_latin_buffer(*c.language, *doc, record_of(stop), c.text), 0);
   }
   EXPECT_EQ(allocations.load() - before, 0) << c.name;
-  EXPECT_GT(record_of(doc).candidate_total, 10);
+  EXPECT_GT(doc->candidate_total, 10);
   doc.reset();
   PhxClearStopMemory(stop);
 }
