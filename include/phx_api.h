@@ -263,7 +263,7 @@ PHX_API int PhxSetNumberPhrases(DocumentMemory* doc, double number);
  * The input code applies to the buffers read after the call. The output code
  * applies when PhxSignalDocumentEnd makes the phrases and highlights: set
  * any time before that (in mid-document too), it applies to all of them; set
- * after an end that made phrases, it gives 0 and changes none of them. */
+ * after a final end, it gives 0 and changes none of them. */
 PHX_API int PhxSetInputCode(DocumentMemory* doc, int char_code);
 PHX_API int PhxSetOutputCode(DocumentMemory* doc, int char_code);
 
@@ -271,9 +271,8 @@ PHX_API int PhxSetOutputCode(DocumentMemory* doc, int char_code);
  * most once per document, before the first buffer. Checks: 2, 26.
  * Key sentences are chosen among the sentences read after the call: called
  * in mid-document, it gives 0 and the sentences read before are left out
- * (a second call starts the collection afresh); called after an end that
- * made phrases, it gives 0 and changes no result (no highlights if there
- * were none). */
+ * (a second call starts the collection afresh); called after a final end,
+ * it gives 0 and changes no result (no highlights if there were none). */
 PHX_API int PhxActivateHighlights(DocumentMemory* doc);
 
 /* Sets the HighlightType bits (0 to 31, else 19); 16 implies 4. Checks: 2,
@@ -294,10 +293,11 @@ PHX_API int PhxReadDocumentBuffer(DocumentMemory* doc, StopMemory* stop, const c
  * it is automatic, and ranks the key phrases (and highlights). Checks: 2, 3,
  * 26, 27; then 4 when a Latin-script (or automatic) document has an input
  * code above 2.
- * An end that ranks phrases is final: a second call, and any read after it,
- * gives 25. An end that finds no candidate (only stop words, or no text), or
- * at which the language of an automatic document stays undecided, gives 0
- * with no phrases and leaves the document open: a second end gives 0 again,
+ * An end that finds candidates is final (even if none of them survives as a
+ * key phrase): a second call, and any read after it, gives 25. An end that
+ * finds no candidate (only stop words, or no text), or at which the language
+ * of an automatic document stays undecided, gives 0 with no phrases and
+ * leaves the document open: a second end gives 0 again,
  * reads are still taken, and a later end ranks phrases from all the text read
  * (the language is identified anew). */
 PHX_API int PhxSignalDocumentEnd(DocumentMemory* doc, StopMemory* stop);
