@@ -5,63 +5,19 @@
 // with bold phrases and grey elided text, and read back).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "phx_api.h"
+#include "latin_throughput.h"
 
 namespace {
 
-std::string read_document(const char* name) {
-  std::ifstream in(std::string(PHX_SOURCE_DIR) + "/tests/latin/golden/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using phx_bench::read_golden_document;
 
-StopMemory* shared_stop() {
-  static StopMemory* stop = [] {
-    StopMemory* made = nullptr;
-    PhxCreateStopMemory(&made);
-    return made;
-  }();
-  return stop;
-}
+std::string read_document(const char* name) { return read_golden_document("english", name); }
 
 void read_english(benchmark::State& state, const std::string& text, bool text_filter,
                   bool highlights = false) {
-  StopMemory* stop = shared_stop();
-  constexpr std::size_t kBufferBytes = 4096;
-  for (auto _ : state) {
-    DocumentMemory* doc = nullptr;
-    PhxCreateDocumentMemory(&doc);
-    PhxSetDocumentLanguage(doc, 1);
-    if (!text_filter) PhxDeactivateTextFilter(doc);
-    if (highlights) {
-      PhxActivateHighlights(doc);
-      PhxSetHighlightType(doc, 28);
-    }
-    for (std::size_t at = 0; at < text.size(); at += kBufferBytes) {
-      const std::size_t size = std::min(kBufferBytes, text.size() - at);
-      PhxReadDocumentBuffer(doc, stop, text.data() + at, static_cast<int>(size));
-    }
-    PhxSignalDocumentEnd(doc, stop);
-    int count = 0;
-    PhxGetPhraseListSize(doc, &count);
-    benchmark::DoNotOptimize(count);
-    if (highlights) {
-      PhxGetHighlightListSize(doc, &count);
-      for (int i = 0; i < count; ++i) {
-        const char* highlight = nullptr;
-        PhxGetHighlightByIndex(doc, i, &highlight);
-        benchmark::DoNotOptimize(highlight);
-      }
-    }
-    PhxClearDocumentMemory(doc);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  phx_bench::read_documents(state, 1, text, text_filter, highlights);
 }
 
 void BM_EnglishAbstract(benchmark::State& state) {
@@ -100,5 +56,14 @@ void BM_EnglishLongStream(benchmark::State& state) {
   read_english(state, text, false, state.range(0) != 0);
 }
 BENCHMARK(BM_EnglishLongStream)->Arg(0)->Arg(1)->ArgName("highlights");
+
+// The corpus documents in turn, at the size of the Spanish corpus stream
+// (spanish_bench.cpp), to compare the languages on equal footing.
+void BM_EnglishCorpusStream(benchmark::State& state) {
+  static const std::string text = phx_bench::corpus_of_size(
+      "english", {"abstract_networks.txt", "news_storage.txt"}, 20000);
+  read_english(state, text, false, state.range(0) != 0);
+}
+BENCHMARK(BM_EnglishCorpusStream)->Arg(0)->Arg(1)->ArgName("highlights");
 
 }  // namespace

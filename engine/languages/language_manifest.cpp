@@ -7,6 +7,7 @@
 #include "latin/english.h"
 #include "latin/french.h"
 #include "latin/latin_pipeline.h"
+#include "latin/spanish.h"
 #include "text/char_codes.h"
 
 namespace phx {
@@ -30,7 +31,7 @@ constexpr LanguageEntry kLanguages[] = {
     {kFrench, "French", "fr", kLatinCodes, kLatin1, true, &kLatinPipeline, &kFrenchLanguage},
     {kJapanese, "Japanese", "ja", kJapaneseCodes, kShiftJis, false, nullptr, nullptr},
     {kGerman, "German", "de", kLatinCodes, kLatin1, true, nullptr, nullptr},
-    {kSpanish, "Spanish", "es", kLatinCodes, kLatin1, true, nullptr, nullptr},
+    {kSpanish, "Spanish", "es", kLatinCodes, kLatin1, true, &kLatinPipeline, &kSpanishLanguage},
     {kKorean, "Korean", "ko", kKoreanCodes, kKsc, false, nullptr, nullptr},
 };
 static_assert(std::size(kLanguages) == kLanguageCount - 1);
