@@ -130,6 +130,8 @@ bool spanish_order_phrase(const LatinContext& context, PhraseBuffer& variant,
   if (!first_word_is_adjective(context, display)) return true;
   int words = 0;
   for_each_phrase_word(display.view(), [&](std::string_view) { ++words; });
+  // A name keeps its order: "Nueva York" is no "York Nueva".
+  if (words > 1 && all_words_capitalised(display)) return true;
   // A lone adjective, or three words that begin with one, make no phrase.
   if (words != 2) return false;
   swap_two_words(display);

@@ -65,6 +65,7 @@ const Dialogue kDialogues[] = {
     {"phrases_2_5", "doc.txt\n1\n\n\n\n2.5\n\n\n", "english"},
     {"console_english", "doc.txt\n1\n\n\n\n\n\n\n", "english"},
     {"console_french", "doc.txt\n2\n\n\n\n\n\n\n", "french"},
+    {"console_spanish", "doc.txt\n5\n\n\n\n\n\n\n", "spanish"},
     {"console_automatic_all_defaults", "doc.txt\n", "english"},
     {"html_report_english", "doc.txt\n1\nf\nf\n0\n10\nf\n\n", "english"},
     {"special_phrase_automatic", "doc.txt\n\n\n\n\n\n\nsearch engine\n\n", "english"},
@@ -82,7 +83,7 @@ TEST_P(DemoDialogueTest, OutputMatchesGolden) {
   if (dialogue.document != nullptr) {
     const std::string name = dialogue.document;
     const std::string document =
-        name == "english" || name == "french" ? data_document(name) : name;
+        name == "english" || name == "french" || name == "spanish" ? data_document(name) : name;
     directory.write("doc.txt", document);
   }
   const auto run = phx_test::run_program(PHX_DEMO_PROGRAM, {}, dialogue.answers, directory.path(),

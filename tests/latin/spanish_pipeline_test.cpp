@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/document_memory.h"
 #include "phx_api.h"
+#include "support/golden.h"
 #include "support/highlight_run.h"
 #include "support/language_run.h"
 #include "text/char_codes.h"
@@ -223,11 +223,9 @@ TEST_F(SpanishPipeline, AutomaticModeGivesExactlyWhatLanguageFiveGives) {
     fixed.highlights = highlights;
     LanguageRun automatic = fixed;
     automatic.language = kAutomatic;
-    int identified = -1;
-    automatic.inspect = [&](DocumentMemory* doc) { PhxGetDocumentLanguage(doc, &identified); };
     const RunResult a = run_document(kSplitDocument, automatic);
     const RunResult f = run_document(kSplitDocument, fixed);
-    EXPECT_EQ(identified, kSpanish);
+    EXPECT_EQ(a.language, kSpanish);
     EXPECT_EQ(a.read_result, 0);
     EXPECT_EQ(a.phrases, f.phrases);
     EXPECT_EQ(a.scores, f.scores);
@@ -237,6 +235,58 @@ TEST_F(SpanishPipeline, AutomaticModeGivesExactlyWhatLanguageFiveGives) {
     EXPECT_EQ(a.whole_document, f.whole_document);
     if (highlights) {
       EXPECT_FALSE(a.highlights.empty());
+    }
+  }
+}
+
+// The Spanish golden corpus: identified as Spanish, each document gives
+// exactly what language 5 gives, and buffers of any size change nothing.
+const char* const kCorpusDocuments[] = {"cafe_hand", "biblioteca", "agua_riego", "vacunas"};
+
+std::string corpus_document(const char* name) {
+  return phx_test::read_file(phx_test::golden_dir("spanish") + name + ".txt");
+}
+
+TEST(SpanishCorpus, IdentifiedDocumentsGiveWhatLanguageFiveGives) {
+  for (const char* name : kCorpusDocuments) {
+    const std::string text = corpus_document(name);
+    ASSERT_FALSE(text.empty()) << name;
+    for (int highlight_type : {0, 29}) {
+      LanguageRun run;
+      run.highlights = true;
+      run.highlight_type = highlight_type;
+      run.language = kSpanish;
+      const RunResult spanish = run_document(text, run);
+      run.language = kAutomatic;
+      const RunResult automatic = run_document(text, run);
+      if (std::string(name) != "cafe_hand") {  // too short to be told apart
+        EXPECT_EQ(automatic.language, kSpanish) << name;
+      }
+      if (automatic.language != kSpanish) continue;
+      EXPECT_EQ(automatic.phrases, spanish.phrases) << name;
+      EXPECT_EQ(automatic.scores, spanish.scores) << name;
+      EXPECT_EQ(automatic.highlights, spanish.highlights) << name;
+      EXPECT_EQ(automatic.word_count, spanish.word_count) << name;
+      EXPECT_EQ(automatic.content_word_count, spanish.content_word_count) << name;
+      EXPECT_EQ(automatic.whole_document, spanish.whole_document) << name;
+    }
+  }
+}
+
+TEST(SpanishCorpus, BufferSizesDoNotChangeTheResult) {
+  for (const char* name : kCorpusDocuments) {
+    const std::string text = corpus_document(name);
+    const HighlightRun whole_run{.language = kSpanish, .highlight_type = 29};
+    const HighlightResult whole = run_with_highlights(text, whole_run);
+    ASSERT_FALSE(whole.phrases.empty()) << name;
+    for (std::size_t size : {1u, 2u, 7u, 64u, 1000u}) {
+      HighlightRun split_run = whole_run;
+      split_run.cuts = cuts_every(size, text.size());
+      const HighlightResult split = run_with_highlights(text, split_run);
+      EXPECT_EQ(split.phrases, whole.phrases) << name << " in buffers of " << size;
+      EXPECT_EQ(split.scores, whole.scores) << name << " in buffers of " << size;
+      EXPECT_EQ(split.highlights, whole.highlights) << name << " in buffers of " << size;
+      EXPECT_EQ(split.sentences, whole.sentences) << name << " in buffers of " << size;
     }
   }
 }

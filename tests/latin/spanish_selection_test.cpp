@@ -100,6 +100,9 @@ TEST_F(SpanishSelection, PhrasesThatBeginWithAnAdjectiveAreTurnedOrDropped) {
       {"tecnologia nueva", "tecnolog\xED" "a nueva", true, "tecnologia nueva",
        "tecnolog\xED" "a nueva"},
       {"nueva", "nueva", false, "", ""},
+      {"nueva", "Nueva", false, "", ""},
+      // A name keeps its order.
+      {"nueva york", "Nueva York", true, "nueva york", "Nueva York"},
       {"nueva tecnologia digital", "nueva tecnolog\xED" "a digital", false, "", ""},
       {"cafe con leche", "caf\xE9 con leche", true, "cafe con leche", "caf\xE9 con leche"},
   };
