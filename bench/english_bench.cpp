@@ -3,11 +3,7 @@
 // documents per second, for a short abstract and a report of 3400 words;
 // also with highlights (sentences collected, key sentences chosen, rendered
 // with bold phrases and grey elided text, and read back).
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "latin_throughput.h"
+#include "latin_document_bench.h"
 
 namespace {
 
@@ -17,7 +13,7 @@ std::string read_document(const char* name) { return read_golden_document("engli
 
 void read_english(benchmark::State& state, const std::string& text, bool text_filter,
                   bool highlights = false) {
-  phx_bench::read_documents(state, 1, text, text_filter, highlights);
+  phx_bench::read_latin_document(state, 1, text, text_filter, highlights);
 }
 
 void BM_EnglishAbstract(benchmark::State& state) {
@@ -57,8 +53,8 @@ void BM_EnglishLongStream(benchmark::State& state) {
 }
 BENCHMARK(BM_EnglishLongStream)->Arg(0)->Arg(1)->ArgName("highlights");
 
-// The corpus documents in turn, at the size of the Spanish corpus stream
-// (spanish_bench.cpp), to compare the languages on equal footing.
+// The short documents in turn, 20 000 bytes, as spanish_bench reads its own:
+// the two languages compared on streams made alike.
 void BM_EnglishCorpusStream(benchmark::State& state) {
   static const std::string text = phx_bench::corpus_of_size(
       "english", {"abstract_networks.txt", "news_storage.txt"}, 20000);

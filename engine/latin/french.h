@@ -27,8 +27,16 @@ extern const LatinLanguage kFrenchLanguage;
 // among them for l'île and d'îlots.
 inline constexpr std::string_view kFrenchVowelsAndH =
     "a\xE0\xE1\xE2" "e\xE8\xE9\xEA" "i\xEE\xEF" "o\xF4" "u\xF9" "yh";
+// The longest of the built-in linking words ("aux", "des", "non", "par").
+inline constexpr std::size_t kLongestLinkingWord = 3;
 // Letters that are elided before a vowel: c' d' j' l' m' n' s' t'.
 inline constexpr std::string_view kElidableLetters = "cdjlmnst";
+
+// "l", "le", "la", "les", "un", "une" (lower case, without punctuation).
+inline bool is_french_article(std::string_view word) {
+  return word == "l" || word == "le" || word == "la" || word == "les" || word == "un" ||
+         word == "une";
+}
 
 // Reader steps (french_word_filter.cpp).
 void normalise_french_word(const LatinContext& context, std::string_view token,

@@ -48,16 +48,11 @@ int unbalanced_pair_penalty(std::string_view sentence) {
 
 namespace {
 
-bool is_article(std::string_view word) {
-  return word == "l" || word == "le" || word == "la" || word == "les" || word == "un" ||
-         word == "une";
-}
-
 // Words a mark should not end on: it stops before them.
 bool is_trailing_function_word(const LatinContext& context, std::string_view word) {
   std::string lowered(word);
   for (char& c : lowered) lower_char(c);
-  return is_article(lowered) || lowered == "d'un" || lowered == "d'une" ||
+  return is_french_article(lowered) || lowered == "d'un" || lowered == "d'une" ||
          context.language.lists(context.stop).link_words.has(lowered);
 }
 
@@ -111,7 +106,9 @@ void restore_elision(std::string_view phrase, PhraseBuffer& out) {
   const bool elided = !more && count == 3 && middle.size() == 1 &&
                       (to_lower(middle[0]) == 'd' || to_lower(middle[0]) == 'l');
   out.assign(phrase);
-  if (elided) out.data()[words[0].size() + 2] = '\'';  // the space after the middle word
+  // The space after the middle word becomes the apostrophe.
+  const std::size_t space = words[0].size() + 2;
+  if (elided && space < out.size()) out.data()[space] = '\'';
 }
 
 void french_display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out) {

@@ -18,11 +18,6 @@ namespace {
 
 bool is_vowel_or_h(char c) { return kFrenchVowelsAndH.find(to_lower(c)) != std::string_view::npos; }
 
-bool is_article(std::string_view word) {
-  return word == "l" || word == "le" || word == "la" || word == "les" || word == "un" ||
-         word == "une";
-}
-
 // `part` equals `lowered` when lower-cased.
 bool equals_lowered(std::string_view part, std::string_view lowered) {
   if (part.size() != lowered.size()) return false;
@@ -103,7 +98,7 @@ void french_mark_function_word(const LatinContext& context, SentenceBuffer& sent
                                std::size_t start, std::string_view token) {
   if (token.empty() || start + token.size() > sentence.length) return;
   // A mark may spread across an article: "le taux" is marked whole.
-  if (is_article(bare_word(context.language, token).view())) return;
+  if (is_french_article(bare_word(context.language, token).view())) return;
   if (start > 0 && sentence.text[start - 1] == '\'') {
     // An elided pair ("qu'il", "j'ai") is marked as one word.
     const std::size_t joined = word_start(sentence.text_view(), start - 1);

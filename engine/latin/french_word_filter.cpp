@@ -77,7 +77,10 @@ bool has_verb_ending(std::string_view spelling) {
 }
 
 bool is_french_linking_word(const LatinContext& context, std::string_view word) {
-  return context.language.lists(context.stop).link_words.has(word);
+  // Asked of every word and phrase edge: most words are longer than any
+  // linking word and need no lookup.
+  return word.size() <= kLongestLinkingWord &&
+         context.language.lists(context.stop).link_words.has(word);
 }
 
 void normalise_french_word(const LatinContext& context, std::string_view token,
@@ -86,11 +89,11 @@ void normalise_french_word(const LatinContext& context, std::string_view token,
   if (!strip_word(language, token, normal)) return;
   // Linking words are kept whatever their length: they join phrases.
   if (is_french_linking_word(context, normal)) return;
-  const LatinWordLists& lists = language.lists(context.stop);
-  if (!has_word_shape(language, normal) || lists.stop_words.has(normal) ||
+  // Every test rejects, so their order only decides the cost: the list
+  // lookups (stop words, verb forms, parts of compounds) come first.
+  if (!has_word_shape(language, normal) || !passes_stop_lists(language, normal, context.stop) ||
       has_verb_ending(spelling_of(language, token)) ||
-      has_pronoun_ending(normal, lists.pronoun_endings) ||
-      !passes_stop_lists(language, normal, context.stop)) {
+      has_pronoun_ending(normal, language.lists(context.stop).pronoun_endings)) {
     normal.clear();
   }
 }

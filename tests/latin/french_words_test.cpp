@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/document_memory.h"
+#include "data/word_lists.h"
 #include "latin/french.h"
 #include "latin/latin_reader.h"
 #include "latin/token_reader.h"
@@ -148,6 +149,16 @@ TEST_F(FrenchWords, WordFilter) {
       {"d\x91" "abord", ""},
   };
   for (const FilterCase& c : cases) EXPECT_EQ(normal_of(c.token), c.normal) << c.token;
+}
+
+// The linking-word test skips the lookup for longer words.
+TEST(FrenchLinkingWords, EveryBuiltInOneIsShortEnoughForTheShortcut) {
+  int count = 0;
+  data::for_each_entry(data::kFrenchLinkWords, [&](std::string_view word, std::string_view) {
+    EXPECT_LE(word.size(), kLongestLinkingWord) << word;
+    ++count;
+  });
+  EXPECT_EQ(count, 10);
 }
 
 struct EndingCase {

@@ -1,6 +1,8 @@
-// Whole Latin-script documents through the public interface (create, read in
-// 4 kB buffers, end, read the phrases and highlights, clear), for the
-// throughput benchmarks of every Latin-script language.
+// Whole documents of a Latin-script language through the public interface
+// (create, read in 4 kB buffers, end, read the phrases, clear), counted in
+// bytes of input and documents. With highlights, sentences are collected,
+// key sentences chosen, rendered with bold phrases and grey elided text, and
+// read back.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,8 +17,8 @@
 
 namespace phx_bench {
 
-// A document of the golden corpus (tests/golden/<folder>/<name>), Latin-1.
-inline std::string read_golden_document(const std::string& folder, const std::string& name) {
+// A document of the golden corpus: tests/golden/<folder>/<name>.
+inline std::string read_golden_document(const char* folder, const char* name) {
   std::ifstream in(std::string(PHX_SOURCE_DIR) + "/tests/golden/" + folder + "/" + name,
                    std::ios::binary);
   std::ostringstream text;
@@ -25,14 +27,14 @@ inline std::string read_golden_document(const std::string& folder, const std::st
 }
 
 // The documents one after another, over and over, cut to `bytes` at a space:
-// the same size for every language, whatever its corpus holds.
-inline std::string corpus_of_size(const std::string& folder,
-                                  std::initializer_list<const char*> names, std::size_t bytes) {
+// streams of one size for every language, whatever its corpus holds.
+inline std::string corpus_of_size(const char* folder, std::initializer_list<const char*> names,
+                                  std::size_t bytes) {
   std::string all;
   while (all.size() < bytes) {
     const std::size_t before = all.size();
     for (const char* name : names) all += read_golden_document(folder, name) + "\n\n";
-    if (all.size() == before) break;  // nothing to read
+    if (all.size() == before) break;  // nothing could be read
   }
   if (all.size() > bytes) all.resize(all.rfind(' ', bytes));
   return all;
@@ -47,10 +49,10 @@ inline StopMemory* shared_stop() {
   return stop;
 }
 
-inline void read_documents(benchmark::State& state, int language, const std::string& text,
-                           bool text_filter, bool highlights = false) {
+inline void read_latin_document(benchmark::State& state, int language, const std::string& text,
+                                bool text_filter, bool highlights = false) {
   if (text.empty()) {
-    state.SkipWithError("no document");
+    state.SkipWithError("the document could not be read");
     return;
   }
   StopMemory* stop = shared_stop();
