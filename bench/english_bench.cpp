@@ -3,17 +3,23 @@
 // documents per second, for a short abstract and a report of 3400 words;
 // also with highlights (sentences collected, key sentences chosen, rendered
 // with bold phrases and grey elided text, and read back).
-#include "latin_document_bench.h"
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "document_run.h"
 
 namespace {
 
-using phx_bench::read_golden_document;
+constexpr int kEnglish = 1;
 
-std::string read_document(const char* name) { return read_golden_document("english", name); }
+std::string read_document(const char* name) {
+  return phx_bench::corpus_document("english", name);
+}
 
 void read_english(benchmark::State& state, const std::string& text, bool text_filter,
                   bool highlights = false) {
-  phx_bench::read_latin_document(state, 1, text, text_filter, highlights);
+  phx_bench::read_documents(state, kEnglish, text, text_filter, highlights);
 }
 
 void BM_EnglishAbstract(benchmark::State& state) {

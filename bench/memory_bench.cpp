@@ -32,6 +32,20 @@ void BM_CreateAndClearStopMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndClearStopMemory)->Unit(benchmark::kMillisecond);
 
+// The cost of one call, most of which is finding the record behind the
+// handle.
+void BM_CallWithADocumentHandle(benchmark::State& state) {
+  DocumentMemory* doc = nullptr;
+  PhxCreateDocumentMemory(&doc);
+  int language = 0;
+  for (auto _ : state) {
+    PhxGetDocumentLanguage(doc, &language);
+    benchmark::DoNotOptimize(language);
+  }
+  PhxClearDocumentMemory(doc);
+}
+BENCHMARK(BM_CallWithADocumentHandle);
+
 std::vector<std::string> words(int count) {
   std::vector<std::string> keys;
   keys.reserve(count);

@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <system_error>
 
 #include "input_encoding.h"
 #include "languages.h"
-#include "script_guess.h"
-#include "unicode_text.h"
 
 namespace phraxis_cli {
 namespace {
@@ -21,18 +20,12 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// The whole content of a stream; false (with errno) on a read error.
-bool read_stream(std::FILE* stream, std::string& out) {
-  char buffer[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) out.append(buffer, got);
-  return std::ferror(stream) == 0;
-}
-
-DocumentResult unreadable(const std::string& file) {
+DocumentResult unreadable(const std::string& file, int error) {
   DocumentResult result;
   result.file = file;
-  result.error = std::string("cannot read: ") + std::strerror(errno);
+  result.error = std::string("cannot read: ") + std::strerror(error);
+  result.failure = DocumentResult::Failure::unreadable;
+  result.code = error;
   return result;
 }
 
@@ -46,45 +39,54 @@ std::string lower_extension(const std::string& file) {
   return extension;
 }
 
+MarkupFilter markup_for(const Settings& settings, const std::string& file);
+
+phraxis::frontend::DocumentFormat format_for(const Settings& settings, const std::string& file) {
+  switch (markup_for(settings, file)) {
+    case MarkupFilter::html:
+      return phraxis::frontend::DocumentFormat::html;
+    case MarkupFilter::email:
+      return phraxis::frontend::DocumentFormat::email;
+    default:
+      return phraxis::frontend::DocumentFormat::plain;
+  }
+}
+
+// The charset the front end decodes, or the engine code it passes on.
+void choose_encoding(const Settings& settings, phraxis::frontend::ReadOptions& options) {
+  using phraxis::CharCode;
+  const InputEncoding& encoding = settings.encoding;
+  switch (encoding.kind) {
+    case InputEncoding::Kind::utf8:
+      options.charset = settings.charset;
+      return;
+    case InputEncoding::Kind::utf16:
+      options.charset = "utf-16le";
+      return;
+    case InputEncoding::Kind::engine_code:
+      break;
+  }
+  switch (encoding.code) {
+    case CharCode::latin1:
+      options.charset = "iso-8859-1";
+      return;
+    case CharCode::cp437:
+      options.charset = "cp437";
+      return;
+    case CharCode::ucs2:
+      options.charset = "utf-16le";
+      return;
+    default:
+      options.engine_code = encoding.code;
+  }
+}
+
 MarkupFilter markup_for(const Settings& settings, const std::string& file) {
   if (settings.markup != MarkupFilter::by_extension) return settings.markup;
   const std::string extension = lower_extension(file);
   if (extension == "html" || extension == "htm" || extension == "xhtml") return MarkupFilter::html;
   if (extension == "eml" || extension == "mbox" || extension == "mbx") return MarkupFilter::email;
   return MarkupFilter::none;
-}
-
-// The language to ask the engine for: the one named, the one the encoding
-// implies, or a guess from the script; automatic otherwise.
-Language language_for(const Settings& settings, const EngineInput& input) {
-  if (settings.language != Language::automatic) return settings.language;
-  switch (input.code) {
-    case phraxis::CharCode::shift_jis:
-    case phraxis::CharCode::jis:
-    case phraxis::CharCode::euc_jp:
-      return Language::japanese;
-    case phraxis::CharCode::ksc:
-    case phraxis::CharCode::johap:
-      return Language::korean;
-    case phraxis::CharCode::ucs2:
-      return guess_language_by_script(input.units);
-    default:
-      return Language::automatic;
-  }
-}
-
-bool has_text(const EngineInput& input) {
-  if (input.code == phraxis::CharCode::ucs2) {
-    return std::any_of(input.units.begin(), input.units.end(), [](char16_t unit) {
-      return unit > u' ' && unit != 0xFEFF && unit != 0x3000 && unit != 0xA0;
-    });
-  }
-  return std::any_of(input.bytes.begin(), input.bytes.end(),
-                     [](char byte) { return static_cast<unsigned char>(byte) > ' '; });
-}
-
-std::string to_utf8(const std::string& ucs2_bytes) {
-  return ucs2_to_utf8(phraxis::to_u16(ucs2_bytes));
 }
 
 }  // namespace
@@ -110,74 +112,78 @@ std::string unsupported_message(Language language) {
 }
 
 DocumentResult process_file(const RunContext& context, const std::string& file) {
-  std::string bytes;
   if (file == "-") {
-    if (!read_stream(stdin, bytes)) return unreadable(file);
-    return process_bytes(context, file, bytes);
+    phraxis::frontend::StreamSource source(stdin);
+    return process_source(context, file, source);
   }
   std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
-  if (!stream || !read_stream(stream.get(), bytes)) {
-    return unreadable(file);
-  }
-  stream.reset();
-  return process_bytes(context, file, bytes);
+  if (!stream) return unreadable(file, errno);
+  phraxis::frontend::StreamSource source(stream.get());
+  return process_source(context, file, source);
 }
 
 DocumentResult process_bytes(const RunContext& context, const std::string& file,
                              std::string_view bytes) {
+  phraxis::frontend::MemorySource source(bytes);
+  return process_source(context, file, source);
+}
+
+DocumentResult process_source(const RunContext& context, const std::string& file,
+                              phraxis::frontend::ByteSource& source) {
   const Settings& settings = context.settings;
   DocumentResult result;
   result.file = file;
 
-  EngineInput input = prepare_input(bytes, settings.encoding);
-  const Language language = language_for(settings, input);
-  result.language = language;
-  if (language != Language::automatic && !context.support.supports(language)) {
-    result.error = unsupported_message(language);
-    return result;
-  }
-  if (!has_text(input)) return result;
-
-  phraxis::Options options;
-  options.language = language;
-  options.input_code = input.code;
-  options.output_code = phraxis::CharCode::ucs2;
+  phraxis::frontend::ReadOptions options;
+  options.language = settings.language;
+  options.fallback_language = settings.fallback_language;
+  choose_encoding(settings, options);
+  options.format = format_for(settings, file);
   options.phrases = settings.phrases;
-  const MarkupFilter markup = markup_for(settings, file);
-  options.html_filter = markup == MarkupFilter::html;
-  options.email_filter = markup == MarkupFilter::email;
   options.text_filter = settings.text_filter;
   options.highlights = settings.highlights;
   if (settings.highlights) options.highlight_type = settings.highlight_type;
 
-  phraxis::Extraction extraction;
+  phraxis::frontend::DocumentResult read;
   try {
-    extraction = phraxis::extract(context.stop, input.bytes, options);
+    read = phraxis::frontend::read_document(context.stop, source, options);
   } catch (const phraxis::Error& error) {
     result.error = engine_message(error.code());
+    result.failure = DocumentResult::Failure::engine;
+    result.code = error.code();
+    return result;
+  } catch (const std::system_error& error) {
+    return unreadable(file, error.code().value());
+  }
+  result.notes = read.warnings;
+  if (read.empty) {
+    // No text: the language named, if any, is the document's.
+    result.language = settings.language;
     return result;
   }
 
-  result.language = extraction.language;
-  if (extraction.language == Language::automatic) {
+  result.language = read.language;
+  if (read.language == Language::automatic) {
     result.error =
         "the language could not be identified (the engine tells English, French, German and "
         "Spanish apart); name it with --lang";
+    result.failure = DocumentResult::Failure::unidentified;
     return result;
   }
-  if (!context.support.supports(extraction.language)) {
-    result.error = unsupported_message(extraction.language);
+  if (!context.support.supports(read.language)) {
+    result.error = unsupported_message(read.language);
+    result.failure = DocumentResult::Failure::unsupported;
     return result;
   }
-  result.words = extraction.word_count;
-  result.content_words = extraction.content_word_count;
-  result.whole_document = extraction.whole_document_read;
-  for (const auto& phrase : extraction.phrases) {
-    result.phrases.push_back({to_utf8(phrase.text), phrase.score});
+  if (read.fallback_used) {
+    result.notes.push_back("the language could not be identified; read as " +
+                           std::string(language_name(read.language)) + " (--fallback-lang)");
   }
-  for (const auto& highlight : extraction.highlights) {
-    result.highlights.push_back(to_utf8(highlight));
-  }
+  result.words = read.word_count;
+  result.content_words = read.content_word_count;
+  result.whole_document = read.whole_document_read;
+  result.phrases = std::move(read.phrases);
+  result.highlights = std::move(read.highlights);
   return result;
 }
 

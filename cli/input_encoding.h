@@ -1,9 +1,11 @@
-// How a document's bytes are turned into what the engine reads.
+// The names of --encoding, and a whole document turned into the engine's
+// UCS2 in one piece.
 //
-// UTF-8 (the default) and UTF-16 are decoded here and reach the engine as
-// UCS2 (code 2); a byte-order mark at the start of the file decides between
-// them and is dropped. The engine's legacy codes (Latin-1, code page 437,
-// Shift-JIS, JIS, EUC-JP, KSC, Johap) pass through untouched.
+// phraxis itself reads documents through the front end
+// (frontend/phraxis_frontend.hpp), which streams them and handles every
+// charset; prepare_input is the in-memory conversion of UTF-8 and UTF-16
+// (a byte-order mark decides and is dropped) that passes the engine's legacy
+// codes through untouched.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // --json: one indented object per document, in an array when there are
 // several. --jsonl: one compact object a line.
+#include "highlight_text.h"
 #include "json_text.h"
 #include "languages.h"
 #include "result_writer.h"
@@ -12,6 +13,9 @@ class JsonWriter : public ResultWriter {
   JsonWriter(const WriterSettings& settings, std::ostream& out)
       : lines_(settings.format == OutputFormat::jsonl),
         array_(!lines_ && settings.several_documents),
+        highlights_(settings.highlights),
+        markup_(settings.markup == HighlightMarkup::html ? HighlightMarkup::html
+                                                         : HighlightMarkup::plain),
         out_(out) {}
 
   void write(const DocumentResult& result) override {
@@ -32,7 +36,7 @@ class JsonWriter : public ResultWriter {
   }
 
  private:
-  static std::string compact(const DocumentResult& result) {
+  std::string compact(const DocumentResult& result) const {
     std::string json = "{\"file\":" + json_string(result.file);
     if (result.failed()) return json + ",\"error\":" + json_string(result.error) + "}";
     json += ",\"language\":" + language_value(result) + ",\"words\":" +
@@ -43,15 +47,17 @@ class JsonWriter : public ResultWriter {
       if (i > 0) json += ',';
       json += phrase_object(result.phrases[i]);
     }
-    json += "],\"highlights\":[";
+    json += "]";
+    if (highlights_) json += ",\"markup\":" + json_string(markup_name());
+    json += ",\"highlights\":[";
     for (std::size_t i = 0; i < result.highlights.size(); ++i) {
       if (i > 0) json += ',';
-      json += json_string(result.highlights[i]);
+      json += json_string(render_highlight(result.highlights[i], markup_));
     }
     return json + "]}";
   }
 
-  static std::string indented(const DocumentResult& result, const std::string& indent) {
+  std::string indented(const DocumentResult& result, const std::string& indent) const {
     const std::string inner = indent + "  ";
     std::string json = indent + "{\n" + inner + "\"file\": " + json_string(result.file);
     if (result.failed()) {
@@ -66,9 +72,11 @@ class JsonWriter : public ResultWriter {
       json += (i > 0 ? ",\n" : "\n") + inner + "  " + phrase_object(result.phrases[i], true);
     }
     json += result.phrases.empty() ? "]" : "\n" + inner + "]";
+    if (highlights_) json += ",\n" + inner + "\"markup\": " + json_string(markup_name());
     json += ",\n" + inner + "\"highlights\": [";
     for (std::size_t i = 0; i < result.highlights.size(); ++i) {
-      json += (i > 0 ? ",\n" : "\n") + inner + "  " + json_string(result.highlights[i]);
+      json += (i > 0 ? ",\n" : "\n") + inner + "  " +
+              json_string(render_highlight(result.highlights[i], markup_));
     }
     json += result.highlights.empty() ? "]" : "\n" + inner + "]";
     return json + "\n" + indent + "}";
@@ -86,8 +94,14 @@ class JsonWriter : public ResultWriter {
     return json_string(language_tag(result.language));
   }
 
+  std::string_view markup_name() const {
+    return markup_ == HighlightMarkup::html ? "html" : "plain";
+  }
+
   bool lines_;
   bool array_;
+  bool highlights_;
+  HighlightMarkup markup_;
   bool first_ = true;
   std::ostream& out_;
 };

@@ -1,7 +1,6 @@
 #include "languages.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string>
 
@@ -9,22 +8,6 @@ namespace phraxis_cli {
 namespace {
 
 using phraxis::Language;
-
-struct LanguageEntry {
-  Language language;
-  std::string_view tag;
-  std::string_view name;
-};
-
-constexpr std::array kLanguages{
-    LanguageEntry{Language::automatic, "auto", "automatic"},
-    LanguageEntry{Language::english, "en", "English"},
-    LanguageEntry{Language::french, "fr", "French"},
-    LanguageEntry{Language::german, "de", "German"},
-    LanguageEntry{Language::spanish, "es", "Spanish"},
-    LanguageEntry{Language::japanese, "ja", "Japanese"},
-    LanguageEntry{Language::korean, "ko", "Korean"},
-};
 
 std::string lower_case(std::string_view text) {
   std::string lower(text);
@@ -37,38 +20,25 @@ std::string lower_case(std::string_view text) {
 
 std::optional<Language> parse_language(std::string_view name) {
   const std::string lower = lower_case(name);
-  for (const auto& entry : kLanguages) {
-    if (lower == entry.tag || lower == lower_case(entry.name)) return entry.language;
+  if (lower == "auto" || lower == "automatic") return Language::automatic;
+  for (const phraxis::LanguageInfo& info : phraxis::languages) {
+    if (lower == info.iso_code || lower == lower_case(info.name)) return info.language;
   }
   return std::nullopt;
 }
 
 std::string_view language_tag(Language language) {
-  if (language == Language::automatic) return "unknown";
-  for (const auto& entry : kLanguages) {
-    if (entry.language == language) return entry.tag;
-  }
-  return "unknown";
+  const phraxis::LanguageInfo* info = phraxis::language_info(language);
+  return info != nullptr ? info->iso_code : "unknown";
 }
 
 std::string_view language_name(Language language) {
-  if (language == Language::automatic) return "unknown";
-  for (const auto& entry : kLanguages) {
-    if (entry.language == language) return entry.name;
-  }
-  return "unknown";
+  const phraxis::LanguageInfo* info = phraxis::language_info(language);
+  return info != nullptr ? info->name : "unknown";
 }
 
 bool code_suits_language(phraxis::CharCode code, Language language) {
-  const int value = static_cast<int>(code);
-  switch (language) {
-    case Language::japanese:
-      return value >= 2 && value <= 5;
-    case Language::korean:
-      return value == 2 || value == 6 || value == 7;
-    default:
-      return value >= 0 && value <= 2;
-  }
+  return phraxis::accepts_code(language, code);
 }
 
 }  // namespace phraxis_cli

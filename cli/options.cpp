@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "byte_decoders.h"
 #include "languages.h"
 
 namespace phraxis_cli {
@@ -104,6 +105,8 @@ class Parser {
         {"lang", &Parser::language},
         {"phrases", &Parser::phrases},
         {"encoding", &Parser::encoding},
+        {"fallback-lang", &Parser::fallback_language},
+        {"markup", &Parser::highlight_markup},
         {"jobs", &Parser::jobs},
         {"go", &Parser::go_phrase},
         {"go-match", &Parser::go_match},
@@ -166,6 +169,37 @@ class Parser {
            "' (use auto, en, fr, de, es, ja or ko)");
     }
   }
+  void fallback_language(std::string_view option, const std::string& value) {
+    if (value == "none") {
+      settings_.fallback_language.reset();
+      return;
+    }
+    const auto parsed = parse_language(value);
+    const bool latin = parsed && *parsed != phraxis::Language::automatic &&
+                       *parsed != phraxis::Language::japanese &&
+                       *parsed != phraxis::Language::korean;
+    if (!latin) {
+      return fail("option " + std::string(option) + ": '" + value +
+                  "' is not one of en, fr, de, es or none");
+    }
+    settings_.fallback_language = *parsed;
+  }
+  void highlight_markup(std::string_view option, const std::string& value) {
+    static constexpr std::pair<std::string_view, HighlightMarkup> kNames[] = {
+        {"auto", HighlightMarkup::automatic},
+        {"ansi", HighlightMarkup::ansi},
+        {"html", HighlightMarkup::html},
+        {"plain", HighlightMarkup::plain},
+    };
+    for (const auto& [name, markup] : kNames) {
+      if (name == value) {
+        settings_.highlight_markup = markup;
+        return;
+      }
+    }
+    fail("option " + std::string(option) + ": unknown markup '" + value +
+         "' (use auto, ansi, html or plain)");
+  }
   void phrases(std::string_view option, const std::string& value) {
     const auto number = parse_number(value);
     if (!number || *number < 3.0 || *number > 30.0) {
@@ -177,9 +211,14 @@ class Parser {
   void encoding(std::string_view option, const std::string& value) {
     if (auto parsed = parse_encoding(value)) {
       settings_.encoding = *parsed;
+      settings_.charset.clear();
+    } else if (phraxis::frontend::make_decoder(value)) {
+      // Any other charset the C library converts.
+      settings_.encoding = InputEncoding{};
+      settings_.charset = value;
     } else {
       fail("option " + std::string(option) + ": unknown encoding '" + value + "' (use " +
-           std::string(encoding_names()) + ")");
+           std::string(encoding_names()) + ", or a charset iconv knows)");
     }
   }
   void jobs(std::string_view option, const std::string& value) {
@@ -227,9 +266,6 @@ class Parser {
 
   void check_combinations() {
     if (settings_.help || settings_.version) return;
-    if (settings_.format == OutputFormat::tsv && settings_.highlights) {
-      return fail("--tsv lists key phrases only; use --json or --jsonl for highlights");
-    }
     std::size_t standard_inputs = 0;
     for (const auto& file : settings_.files) standard_inputs += file == "-" ? 1 : 0;
     if (standard_inputs > 1) return fail("standard input ('-') can be read only once");
@@ -266,8 +302,13 @@ Input:
                           and picks Japanese or Korean for text mostly in kana or
                           hangul
       --encoding NAME     input encoding: utf-8 (default), utf-16, latin1, cp437,
-                          sjis, jis, euc-jp, ksc, johap, or a code 0-7; a
-                          byte-order mark is honoured
+                          sjis, jis, euc-jp, ksc, johap, a code 0-7, or any
+                          charset iconv knows (iso-8859-2, windows-1250, ...);
+                          a byte-order mark is honoured, UTF-16 without one is
+                          recognised, and a web page's declared charset is used
+      --fallback-lang LANG
+                          language of a text the engine cannot identify: en
+                          (default), fr, de, es, or none to report it instead
       --html              read every file as HTML
       --email             read every file as e-mail
       --plain             read every file as plain text
@@ -292,7 +333,11 @@ Key phrases:
 Output:
       --json              one JSON object per document (an array for several)
       --jsonl             one JSON object a line per document
-      --tsv               one line per key phrase: phrase TAB score
+      --tsv               one line per key phrase: phrase TAB score (with
+                          --highlights, TAB key sentence, under a header line)
+      --markup WHEN       how key sentences show key phrases and elided text:
+                          auto (default: ANSI styles on a terminal, plain text
+                          otherwise), ansi, html (the tags) or plain
   -H, --with-filename     name the file even when there is only one
       --no-filename       never name the file
   -j, --jobs N            read N documents at a time (output keeps input order)
@@ -300,7 +345,7 @@ Output:
   -V, --version           show the version and exit
 
 Exit status: 0 if all went well, 1 if any document failed (the others are still
-processed), 2 for a wrong command line.
+processed) or the output could not be written, 2 for a wrong command line.
 )";
 }
 

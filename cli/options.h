@@ -15,16 +15,24 @@ enum class OutputFormat { table, json, jsonl, tsv };
 // Which markup filter a document gets.
 enum class MarkupFilter { by_extension, html, email, none };
 
+// How key sentences show their key phrases and elided text: automatic is
+// ANSI styles on a terminal and plain text otherwise.
+enum class HighlightMarkup { automatic, ansi, html, plain };
+
 struct Settings {
   std::vector<std::string> files;  // "-" is standard input; empty means "-"
   phraxis::Language language = phraxis::Language::automatic;
   InputEncoding encoding;
+  std::string charset;  // an iconv charset named with --encoding
+  // When the engine cannot tell the language; nothing: report it.
+  std::optional<phraxis::Language> fallback_language = phraxis::Language::english;
   double phrases = 7.0;
   MarkupFilter markup = MarkupFilter::by_extension;
   bool text_filter = true;
   bool highlights = false;
   int highlight_type = phraxis::highlight::one_per_sentence | phraxis::highlight::document_order |
                        phraxis::highlight::keep_elided_text;
+  HighlightMarkup highlight_markup = HighlightMarkup::automatic;
   std::vector<std::string> go_phrases;
   int go_match_type = phraxis::match::whole_words;
   std::vector<std::string> stop_words;

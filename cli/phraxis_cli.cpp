@@ -1,6 +1,10 @@
 #include "phraxis_cli.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "document_job.h"
+#include "highlight_text.h"
 #include "language_support.h"
 #include "options.h"
 #include "ordered_batch.h"
@@ -19,9 +23,17 @@ int usage_error(std::ostream& err, const std::string& message) {
   return kExitUsage;
 }
 
+// The output could not be written (a full disk, a closed pipe).
+int write_error(std::ostream& err, int error) {
+  err << "phraxis: cannot write the output: "
+      << (error != 0 ? std::strerror(error) : "write error") << '\n';
+  return kExitDocumentFailed;
+}
+
 }  // namespace
 
-int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+        bool out_is_terminal) {
   ParsedArguments parsed = parse_arguments(arguments);
   if (!parsed.error.empty()) return usage_error(err, parsed.error);
   Settings& settings = parsed.settings;
@@ -57,24 +69,31 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
   writer_settings.several_documents = settings.files.size() > 1;
   writer_settings.with_filename = settings.with_filename.value_or(settings.files.size() > 1);
   writer_settings.highlights = settings.highlights;
+  writer_settings.markup = resolve_markup(settings.highlight_markup, out_is_terminal);
   const auto writer = make_writer(writer_settings, out);
 
   const RunContext context{settings, *stop, support};
   bool any_failed = false;
+  int write_errno = 0;
   run_in_order(
       settings.files.size(), settings.jobs,
       [&](std::size_t index) { return process_file(context, settings.files[index]); },
       [&](std::size_t index, DocumentResult& result) {
         if (result.file.empty()) result.file = settings.files[index];
+        if (!result.notes.empty() || result.failed()) out.flush();
+        for (const auto& note : result.notes) {
+          err << "phraxis: " << display_name(result.file) << ": " << note << '\n';
+        }
         if (result.failed()) {
           any_failed = true;
-          out.flush();
           err << "phraxis: " << display_name(result.file) << ": " << result.error << '\n';
         }
         writer->write(result);
+        if (!out && write_errno == 0) write_errno = errno != 0 ? errno : EIO;
       });
   writer->finish();
   out.flush();
+  if (!out) return write_error(err, write_errno != 0 ? write_errno : errno);
   return any_failed ? kExitDocumentFailed : kExitOk;
 }
 

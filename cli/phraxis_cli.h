@@ -15,6 +15,9 @@ inline constexpr int kExitDocumentFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 // `arguments` excludes the program name. Standard input is read for "-".
-int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// `out_is_terminal` chooses ANSI styles for key sentences (--markup=auto).
+// A failure to write `out` is reported on `err` with status 1.
+int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+        bool out_is_terminal = false);
 
 }  // namespace phraxis_cli

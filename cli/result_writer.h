@@ -24,6 +24,9 @@ struct WriterSettings {
   bool with_filename = false;
   bool several_documents = false;  // --json writes an array then
   bool highlights = false;         // the table shows a highlights section
+  // How key sentences are written; never automatic. JSON carries html or
+  // plain and says which.
+  HighlightMarkup markup = HighlightMarkup::plain;
 };
 
 std::unique_ptr<ResultWriter> make_writer(const WriterSettings& settings, std::ostream& out);

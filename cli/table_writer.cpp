@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "highlight_text.h"
 #include "languages.h"
 #include "result_writer.h"
 
@@ -26,7 +27,10 @@ std::string score_text(double score) {
 class TableWriter : public ResultWriter {
  public:
   TableWriter(const WriterSettings& settings, std::ostream& out)
-      : with_filename_(settings.with_filename), highlights_(settings.highlights), out_(out) {}
+      : with_filename_(settings.with_filename),
+        highlights_(settings.highlights),
+        markup_(settings.markup),
+        out_(out) {}
 
   void write(const DocumentResult& result) override {
     if (result.failed()) return;
@@ -48,7 +52,9 @@ class TableWriter : public ResultWriter {
     if (!highlights_) return;
     out_ << "\nKey sentences:\n";
     if (result.highlights.empty()) out_ << "  (none)\n";
-    for (const auto& highlight : result.highlights) out_ << "  - " << highlight << '\n';
+    for (const auto& highlight : result.highlights) {
+      out_ << "  - " << render_highlight(highlight, markup_) << '\n';
+    }
   }
 
  private:
@@ -63,6 +69,7 @@ class TableWriter : public ResultWriter {
 
   bool with_filename_;
   bool highlights_;
+  HighlightMarkup markup_;
   bool first_ = true;
   std::ostream& out_;
 };

@@ -5,15 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "byte_decoders.h"
 #include "document_job.h"
-#include "unicode_text.h"
+#include "latin1_folding.h"
 
 namespace phraxis_cli {
 namespace {
 
 using phraxis::Language;
-
-enum class WordKind { stop_word, stop_phrase, go_phrase };
 
 // The languages an entry goes to. Japanese keeps no stop words.
 std::vector<Language> target_languages(Language chosen, WordKind kind) {
@@ -24,15 +23,52 @@ std::vector<Language> target_languages(Language chosen, WordKind kind) {
   return languages;
 }
 
-void add_one(phraxis::StopMemory& stop, WordKind kind, Language language, const std::string& ucs2,
-             int match_type) {
+std::u32string decoded(std::string_view utf8) {
+  std::u32string text;
+  auto decoder = phraxis::frontend::make_decoder("utf-8");
+  decoder->decode(utf8, text);
+  decoder->finish(text);
+  return text;
+}
+
+// Lower case for the alphabets whose stop words people type: Latin (with
+// Latin Extended-A), Greek and Cyrillic. The engine takes stop words in
+// lower case only.
+char32_t lower_case(char32_t c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  const bool even_upper = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+  const bool odd_upper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if ((even_upper && c % 2 == 0) || (odd_upper && c % 2 == 1)) return c + 1;
+  if (c == 0x178) return 0xFF;
+  if ((c >= 0x391 && c <= 0x3A9) || (c >= 0x410 && c <= 0x42F)) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  return c;
+}
+
+// The entry as the engine reads it in `language`: folded to Latin-1 like
+// the documents for the Latin-script languages, UCS2 otherwise.
+std::pair<phraxis::CharCode, std::string> engine_text(const std::u32string& text,
+                                                      Language language) {
+  if (language == Language::japanese || language == Language::korean) {
+    std::u16string units;
+    for (char32_t c : text) units.push_back(c > 0xFFFF ? u'\uFFFD' : static_cast<char16_t>(c));
+    return {phraxis::CharCode::ucs2, phraxis::from_u16(units)};
+  }
+  std::string latin1;
+  for (char32_t c : text) phraxis::frontend::append_latin1_spelling(c, latin1);
+  return {phraxis::CharCode::latin1, latin1};
+}
+
+void add_one(phraxis::StopMemory& stop, WordKind kind, Language language,
+             const std::u32string& entry, int match_type) {
+  const auto [code, text] = engine_text(entry, language);
   switch (kind) {
     case WordKind::stop_word:
-      return stop.add_stop_word(language, phraxis::CharCode::ucs2, ucs2);
+      return stop.add_stop_word(language, code, text);
     case WordKind::stop_phrase:
-      return stop.add_stop_phrase(language, phraxis::CharCode::ucs2, ucs2);
+      return stop.add_stop_phrase(language, code, text);
     case WordKind::go_phrase:
-      return stop.add_go_phrase(language, phraxis::CharCode::ucs2, ucs2, match_type);
+      return stop.add_go_phrase(language, code, text, match_type);
   }
 }
 
@@ -49,22 +85,32 @@ std::string_view kind_name(WordKind kind) {
 // language's refusal is the message.
 std::string add_entry(const Settings& settings, phraxis::StopMemory& stop, WordKind kind,
                       const std::string& entry) {
-  const std::string ucs2 = phraxis::from_u16(utf8_to_ucs2(entry));
+  const auto refusal = add_user_word(stop, settings.language, kind, entry, settings.go_match_type);
+  if (!refusal) return {};
+  return std::string(kind_name(kind)) + " '" + entry + "': " + engine_message(*refusal);
+}
+
+}  // namespace
+
+std::optional<int> add_user_word(phraxis::StopMemory& stop, Language language, WordKind kind,
+                                 std::string_view entry, int go_match_type) {
+  std::u32string text = decoded(entry);
+  if (kind == WordKind::stop_word) {
+    for (char32_t& c : text) c = lower_case(c);
+  }
   std::optional<int> first_refusal;
   bool added = false;
-  for (Language language : target_languages(settings.language, kind)) {
+  for (Language target : target_languages(language, kind)) {
     try {
-      add_one(stop, kind, language, ucs2, settings.go_match_type);
+      add_one(stop, kind, target, text, go_match_type);
       added = true;
     } catch (const phraxis::Error& error) {
       if (!first_refusal) first_refusal = error.code();
     }
   }
-  if (added || !first_refusal) return {};
-  return std::string(kind_name(kind)) + " '" + entry + "': " + engine_message(*first_refusal);
+  if (added) return std::nullopt;
+  return first_refusal;
 }
-
-}  // namespace
 
 std::string read_word_file(const std::string& path, std::vector<std::string>& entries) {
   std::ifstream file(path, std::ios::binary);

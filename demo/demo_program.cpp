@@ -12,13 +12,15 @@
 namespace phx_demo {
 namespace {
 
-constexpr int kJapanese = 3;
-constexpr int kKorean = 6;
+constexpr int kJapanese = PHX_LANGUAGE_JAPANESE;
+constexpr int kKorean = PHX_LANGUAGE_KOREAN;
 constexpr std::size_t kReadChunk = 32768;
 
 // Highlight types: plain for the console, with markup for the report.
-constexpr int kConsoleHighlightType = 7;
-constexpr int kReportHighlightType = 31;
+constexpr int kConsoleHighlightType =
+    PHX_HIGHLIGHT_ONE_PER_SENTENCE | PHX_HIGHLIGHT_DOCUMENT_ORDER | PHX_HIGHLIGHT_KEEP_ELIDED_TEXT;
+constexpr int kReportHighlightType = kConsoleHighlightType | PHX_HIGHLIGHT_BOLD_PHRASES |
+                                     PHX_HIGHLIGHT_GREY_ELIDED_TEXT;
 
 // The sample user words every run adds: the English stop word "the" and
 // stop phrase "group", the Japanese stop phrase 再度 in Shift-JIS and the
@@ -116,11 +118,11 @@ bool Dialogue::open_file() {
 
 bool Dialogue::create_memories() {
   return engine_ok(PhxCreateStopMemory(&stop_)) &&
-         engine_ok(PhxAddStopWord(stop_, 1, 0, "the")) &&
-         engine_ok(PhxAddStopPhrase(stop_, 1, 0, "group")) &&
-         engine_ok(PhxAddStopPhrase(stop_, kJapanese, 3, kJapaneseStopPhrase)) &&
-         engine_ok(PhxAddStopWord(stop_, kKorean, 6, kKoreanStopWord)) &&
-         engine_ok(PhxAddStopPhrase(stop_, kKorean, 6, kKoreanStopWord)) &&
+         engine_ok(PhxAddStopWord(stop_, PHX_LANGUAGE_ENGLISH, PHX_CODE_LATIN1, "the")) &&
+         engine_ok(PhxAddStopPhrase(stop_, PHX_LANGUAGE_ENGLISH, PHX_CODE_LATIN1, "group")) &&
+         engine_ok(PhxAddStopPhrase(stop_, kJapanese, PHX_CODE_SHIFT_JIS, kJapaneseStopPhrase)) &&
+         engine_ok(PhxAddStopWord(stop_, kKorean, PHX_CODE_KSC, kKoreanStopWord)) &&
+         engine_ok(PhxAddStopPhrase(stop_, kKorean, PHX_CODE_KSC, kKoreanStopWord)) &&
          engine_ok(PhxCreateDocumentMemory(&doc_));
 }
 
@@ -314,11 +316,12 @@ bool Dialogue::ask_special_phrase() {
     char_code_ = *number;
   }
   std::fprintf(out_, text::kSpecialUse, char_code_);
-  constexpr int kWholeWords = 2;
+  constexpr int kWholeWords = PHX_MATCH_WHOLE_WORDS;
   if (language_ != 0) {
     return engine_ok(PhxAddGoPhrase(stop_, language_, char_code_, phrase.c_str(), kWholeWords));
   }
-  for (int language : {1, 2, 4, 5}) {
+  for (int language : {PHX_LANGUAGE_ENGLISH, PHX_LANGUAGE_FRENCH, PHX_LANGUAGE_GERMAN,
+                       PHX_LANGUAGE_SPANISH}) {
     if (!engine_ok(PhxAddGoPhrase(stop_, language, char_code_, phrase.c_str(), kWholeWords))) {
       return false;
     }
@@ -390,7 +393,7 @@ bool Dialogue::show_timing() {
     say(text::kTookLessThanOne);
   }
   int words = 0;
-  if (!engine_ok(PhxGetDocumentProperties(doc_, 1, &words))) return false;
+  if (!engine_ok(PhxGetDocumentProperties(doc_, PHX_PROPERTY_WORDS, &words))) return false;
   std::fprintf(out_, text::kWordsRead, words);
   return true;
 }

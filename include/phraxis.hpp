@@ -16,6 +16,12 @@
 // output code; for UCS2 (code 2) that is two bytes per unit in native order,
 // without the terminating zero unit (`to_u16` turns them into units).
 //
+// For documents as people have them (UTF-8 and other charsets, e-mail, web
+// pages, files of any size), read them through the front end,
+// frontend/phraxis_frontend.hpp (library phraxis_frontend), which spells
+// them for the engine and gives results back in the document's own
+// spelling; the phraxis tool and the bindings use it.
+//
 // Threads: one StopMemory may be shared by Documents read on several threads
 // as long as no word is added to it meanwhile; a Document belongs to one
 // thread at a time. The StopMemory must outlive every Document made on it.
@@ -35,46 +41,83 @@
 
 namespace phraxis {
 
-// LanguageID and CharCodeID of the engine. DO NOT CHANGE THESE VALUES.
+// LanguageID and CharCodeID of the engine, under the names of phx_api.h.
 enum class Language : int {
-  automatic = 0,
-  english = 1,
-  french = 2,
-  japanese = 3,
-  german = 4,
-  spanish = 5,
-  korean = 6,
+  automatic = PHX_LANGUAGE_AUTOMATIC,
+  english = PHX_LANGUAGE_ENGLISH,
+  french = PHX_LANGUAGE_FRENCH,
+  japanese = PHX_LANGUAGE_JAPANESE,
+  german = PHX_LANGUAGE_GERMAN,
+  spanish = PHX_LANGUAGE_SPANISH,
+  korean = PHX_LANGUAGE_KOREAN,
 };
 
 enum class CharCode : int {
-  latin1 = 0,
-  cp437 = 1,
-  ucs2 = 2,
-  shift_jis = 3,
-  jis = 4,
-  euc_jp = 5,
-  ksc = 6,
-  johap = 7,
+  latin1 = PHX_CODE_LATIN1,
+  cp437 = PHX_CODE_CP437,
+  ucs2 = PHX_CODE_UCS2,
+  shift_jis = PHX_CODE_SHIFT_JIS,
+  jis = PHX_CODE_JIS,
+  euc_jp = PHX_CODE_EUC_JP,
+  ksc = PHX_CODE_KSC,
+  johap = PHX_CODE_JOHAP,
 };
+
+// A language as phx_api.h lists it (PHX_LANGUAGES): its ISO 639-1 code, its
+// name and the codes its documents may be read in.
+struct LanguageInfo {
+  Language language;
+  std::string_view iso_code;
+  std::string_view name;
+  unsigned input_codes;  // one bit per CharCode
+
+  constexpr bool accepts(CharCode code) const {
+    const int bit = static_cast<int>(code);
+    return bit >= 0 && bit < 32 && (input_codes & (1u << bit)) != 0;
+  }
+};
+
+inline constexpr LanguageInfo languages[] = {
+#define PHRAXIS_LANGUAGE_INFO(id, iso_code, name, input_codes) \
+  LanguageInfo{static_cast<Language>(id), iso_code, name, input_codes},
+    PHX_LANGUAGES(PHRAXIS_LANGUAGE_INFO)
+#undef PHRAXIS_LANGUAGE_INFO
+};
+
+// The entry of a language; null for automatic identification.
+constexpr const LanguageInfo* language_info(Language language) {
+  for (const LanguageInfo& info : languages) {
+    if (info.language == language) return &info;
+  }
+  return nullptr;
+}
+
+// Whether documents of `language` may be read in `code`. Automatic
+// identification reads the codes of the languages it tells apart.
+constexpr bool accepts_code(Language language, CharCode code) {
+  if (language == Language::automatic) return language_info(Language::english)->accepts(code);
+  const LanguageInfo* info = language_info(language);
+  return info != nullptr && info->accepts(code);
+}
 
 // HighlightType bits.
 namespace highlight {
-inline constexpr int one_per_sentence = 1;
-inline constexpr int document_order = 2;
-inline constexpr int keep_elided_text = 4;
-inline constexpr int bold_phrases = 8;
-inline constexpr int grey_elided_text = 16;
+inline constexpr int one_per_sentence = PHX_HIGHLIGHT_ONE_PER_SENTENCE;
+inline constexpr int document_order = PHX_HIGHLIGHT_DOCUMENT_ORDER;
+inline constexpr int keep_elided_text = PHX_HIGHLIGHT_KEEP_ELIDED_TEXT;
+inline constexpr int bold_phrases = PHX_HIGHLIGHT_BOLD_PHRASES;
+inline constexpr int grey_elided_text = PHX_HIGHLIGHT_GREY_ELIDED_TEXT;
 }  // namespace highlight
 
 // MatchType bits of go phrases.
 namespace match {
-inline constexpr int case_sensitive = 1;
-inline constexpr int whole_words = 2;
-inline constexpr int width_sensitive = 4;
-inline constexpr int accents_significant = 8;
-inline constexpr int word_by_word = 16;
-inline constexpr int ignoring_blanks = 32;
-inline constexpr int kana_normalising = 64;
+inline constexpr int case_sensitive = PHX_MATCH_CASE_SENSITIVE;
+inline constexpr int whole_words = PHX_MATCH_WHOLE_WORDS;
+inline constexpr int width_sensitive = PHX_MATCH_WIDTH_SENSITIVE;
+inline constexpr int accents_significant = PHX_MATCH_ACCENTS_SIGNIFICANT;
+inline constexpr int word_by_word = PHX_MATCH_WORD_BY_WORD;
+inline constexpr int ignoring_blanks = PHX_MATCH_IGNORING_BLANKS;
+inline constexpr int kana_normalising = PHX_MATCH_KANA_NORMALISING;
 }  // namespace match
 
 // The engine's message text of an error code, as the engine stores it.
@@ -264,9 +307,9 @@ class Document {
     check(PhxGetHighlightByIndex(handle_, index, &text));
     return engine_text(text, output_code_);
   }
-  int word_count() const { return property(1); }
-  int content_word_count() const { return property(2); }
-  bool whole_document_read() const { return property(3) != 0; }
+  int word_count() const { return property(PHX_PROPERTY_WORDS); }
+  int content_word_count() const { return property(PHX_PROPERTY_CONTENT_WORDS); }
+  bool whole_document_read() const { return property(PHX_PROPERTY_WHOLE_DOCUMENT) != 0; }
 
   std::vector<Phrase> phrases() const {
     std::vector<Phrase> list;

@@ -19,6 +19,11 @@
  *   PhxCreateDocumentMemory or already cleared (26), likewise a StopMemory
  *   (27), as far as the function takes these handles; then the arguments.
  *   A failing call changes nothing.
+ * - A handle names its record without being its address. It is checked
+ *   against the engine's registry of live records before anything is read,
+ *   and no handle value is given out twice: a cleared, never-made or
+ *   foreign handle (a StopMemory passed as a DocumentMemory) gives 26 or 27
+ *   and never reaches another record, even one made later.
  * - Results travel through out-parameters. A null out-parameter is never
  *   written to; the call still runs its checks and returns their result.
  * - Texts handed out (phrases, highlights, messages) belong to the engine.
@@ -26,24 +31,20 @@
  *   are in the document's output code: zero-terminated bytes, or for code 2
  *   (UCS2) zero-terminated 16-bit units in little-endian order. Texts taken
  *   in are copied.
- * - Calls on one DocumentMemory must not overlap. A StopMemory may be shared
+ * - Calls on one DocumentMemory must not overlap. Records may be made and
+ *   cleared on several threads at once. A StopMemory may be shared
  *   by documents read at the same time as long as no word is added to it
  *   meanwhile. The StopMemory given to a document must outlive its reading.
  *
  * Identifiers (DO NOT CHANGE THESE VALUES)
  * -----------
- * LanguageID: 0 automatic (English, French, German or Spanish, identified by
- *   the engine), 1 English, 2 French, 3 Japanese, 4 German, 5 Spanish,
- *   6 Korean.
- * CharCodeID: 0 ISO Latin-1, 1 code page 437, 2 UCS2 (little-endian),
- *   3 Shift-JIS, 4 JIS, 5 EUC-JP, 6 KSC (code page 949), 7 Johap.
- *   Languages 0, 1, 2, 4, 5 accept codes 0 to 2; Japanese 2 to 5; Korean 2,
- *   6 and 7.
- * HighlightType bits: 1 one highlight per sentence, 2 document order, 4 keep
- *   elided text, 8 bold key phrases, 16 grey elided text (implies 4).
- * MatchType bits (go phrases): 1 case-sensitive, 2 whole words, 4 width-
- *   sensitive, 8 accents significant, 16 word by word, 32 ignoring blanks,
- *   64 kana-normalising.
+ * Every number the functions take or give has a name below: LanguageIDs
+ * (PHX_LANGUAGE_*), CharCodeIDs (PHX_CODE_*), HighlightType bits
+ * (PHX_HIGHLIGHT_*), MatchType bits (PHX_MATCH_*), PropIDs (PHX_PROPERTY_*)
+ * and error codes (PHX_OK, PHX_ERROR_*). PHX_LANGUAGES lists every language
+ * with its ISO 639-1 code, its name and the codes its documents may be read
+ * in. Automatic identification (PHX_LANGUAGE_AUTOMATIC) tells English,
+ * French, German and Spanish apart and reads the codes they read.
  *
  * Error codes
  * -----------
@@ -61,7 +62,7 @@
  *   StopMemory* stop; DocumentMemory* doc;
  *   PhxCreateStopMemory(&stop);
  *   PhxCreateDocumentMemory(&doc);
- *   PhxSetDocumentLanguage(doc, 1);
+ *   PhxSetDocumentLanguage(doc, PHX_LANGUAGE_ENGLISH);
  *   PhxReadDocumentBuffer(doc, stop, text, length);   (any number of times)
  *   PhxSignalDocumentEnd(doc, stop);
  *   PhxGetPhraseListSize(doc, &n);  PhxGetPhraseByIndex(doc, i, &phrase); ...
@@ -74,6 +75,113 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* ---- Version ---------------------------------------------------------------- */
+
+#define PHX_VERSION_MAJOR 0
+#define PHX_VERSION_MINOR 1
+#define PHX_VERSION_PATCH 0
+#define PHX_VERSION_STRING "0.1.0"
+/* One number that grows with every release: 10000 * major + 100 * minor + patch. */
+#define PHX_VERSION_NUMBER \
+  (PHX_VERSION_MAJOR * 10000 + PHX_VERSION_MINOR * 100 + PHX_VERSION_PATCH)
+
+/* ---- Named numbers (DO NOT CHANGE THESE VALUES) ------------------------------ */
+
+enum PhxLanguageId {
+  PHX_LANGUAGE_AUTOMATIC = 0,
+  PHX_LANGUAGE_ENGLISH = 1,
+  PHX_LANGUAGE_FRENCH = 2,
+  PHX_LANGUAGE_JAPANESE = 3,
+  PHX_LANGUAGE_GERMAN = 4,
+  PHX_LANGUAGE_SPANISH = 5,
+  PHX_LANGUAGE_KOREAN = 6
+};
+
+enum PhxCharCodeId {
+  PHX_CODE_LATIN1 = 0,    /* ISO Latin-1 */
+  PHX_CODE_CP437 = 1,     /* MS-DOS code page 437 */
+  PHX_CODE_UCS2 = 2,      /* 16-bit units, little-endian */
+  PHX_CODE_SHIFT_JIS = 3,
+  PHX_CODE_JIS = 4,
+  PHX_CODE_EUC_JP = 5,
+  PHX_CODE_KSC = 6,       /* code page 949 */
+  PHX_CODE_JOHAP = 7
+};
+
+/* A set of CharCodeIDs: one bit per code. */
+#define PHX_CODE_BIT(code) (1u << (code))
+#define PHX_LATIN_SCRIPT_CODES \
+  (PHX_CODE_BIT(PHX_CODE_LATIN1) | PHX_CODE_BIT(PHX_CODE_CP437) | PHX_CODE_BIT(PHX_CODE_UCS2))
+#define PHX_JAPANESE_CODES                                                         \
+  (PHX_CODE_BIT(PHX_CODE_UCS2) | PHX_CODE_BIT(PHX_CODE_SHIFT_JIS) |                \
+   PHX_CODE_BIT(PHX_CODE_JIS) | PHX_CODE_BIT(PHX_CODE_EUC_JP))
+#define PHX_KOREAN_CODES \
+  (PHX_CODE_BIT(PHX_CODE_UCS2) | PHX_CODE_BIT(PHX_CODE_KSC) | PHX_CODE_BIT(PHX_CODE_JOHAP))
+
+/* Every language: X(id, ISO 639-1 code, name, the codes its documents may be
+ * read in). Expand it with a macro of four parameters to make a table. */
+#define PHX_LANGUAGES(X)                                                  \
+  X(PHX_LANGUAGE_ENGLISH, "en", "English", PHX_LATIN_SCRIPT_CODES)        \
+  X(PHX_LANGUAGE_FRENCH, "fr", "French", PHX_LATIN_SCRIPT_CODES)          \
+  X(PHX_LANGUAGE_JAPANESE, "ja", "Japanese", PHX_JAPANESE_CODES)          \
+  X(PHX_LANGUAGE_GERMAN, "de", "German", PHX_LATIN_SCRIPT_CODES)          \
+  X(PHX_LANGUAGE_SPANISH, "es", "Spanish", PHX_LATIN_SCRIPT_CODES)        \
+  X(PHX_LANGUAGE_KOREAN, "ko", "Korean", PHX_KOREAN_CODES)
+
+enum PhxHighlightTypeBit {
+  PHX_HIGHLIGHT_ONE_PER_SENTENCE = 1,
+  PHX_HIGHLIGHT_DOCUMENT_ORDER = 2,
+  PHX_HIGHLIGHT_KEEP_ELIDED_TEXT = 4,
+  PHX_HIGHLIGHT_BOLD_PHRASES = 8,
+  PHX_HIGHLIGHT_GREY_ELIDED_TEXT = 16 /* implies PHX_HIGHLIGHT_KEEP_ELIDED_TEXT */
+};
+
+enum PhxMatchTypeBit {
+  PHX_MATCH_CASE_SENSITIVE = 1,
+  PHX_MATCH_WHOLE_WORDS = 2,
+  PHX_MATCH_WIDTH_SENSITIVE = 4, /* Japanese and Korean */
+  PHX_MATCH_ACCENTS_SIGNIFICANT = 8,
+  PHX_MATCH_WORD_BY_WORD = 16,
+  PHX_MATCH_IGNORING_BLANKS = 32,
+  PHX_MATCH_KANA_NORMALISING = 64 /* Japanese */
+};
+
+enum PhxPropertyId {
+  PHX_PROPERTY_WORDS = 1,          /* words read */
+  PHX_PROPERTY_CONTENT_WORDS = 2,  /* content words taken, at most 30001 */
+  PHX_PROPERTY_WHOLE_DOCUMENT = 3  /* 1 when the whole document was taken into account */
+};
+
+enum PhxErrorCode {
+  PHX_OK = 0,
+  PHX_ERROR_NO_MEMORY = 1,
+  PHX_ERROR_NULL_DOCUMENT = 2,
+  PHX_ERROR_NULL_STOP_MEMORY = 3,
+  PHX_ERROR_CHAR_CODE = 4,
+  PHX_ERROR_LANGUAGE = 5,
+  PHX_ERROR_ENGLISH_STOP_PHRASE = 6,
+  PHX_ERROR_ENGLISH_STOP_WORD = 7,
+  PHX_ERROR_FRENCH_STOP_PHRASE = 8,
+  PHX_ERROR_FRENCH_STOP_WORD = 9,
+  PHX_ERROR_JAPANESE_STOP_PHRASE = 10,
+  PHX_ERROR_GERMAN_STOP_PHRASE = 11,
+  PHX_ERROR_GERMAN_STOP_WORD = 12,
+  PHX_ERROR_SPANISH_STOP_PHRASE = 13,
+  PHX_ERROR_SPANISH_STOP_WORD = 14,
+  PHX_ERROR_KOREAN_STOP_PHRASE = 15,
+  PHX_ERROR_KOREAN_STOP_WORD = 16,
+  PHX_ERROR_PHRASE_INDEX = 17,
+  PHX_ERROR_HIGHLIGHT_INDEX = 18,
+  PHX_ERROR_HIGHLIGHT_TYPE = 19,
+  PHX_ERROR_ODD_UCS2_LENGTH = 21,
+  PHX_ERROR_PROPERTY_ID = 22,
+  PHX_ERROR_MATCH_TYPE = 23,
+  PHX_ERROR_GO_PHRASE = 24,
+  PHX_ERROR_DOCUMENT_ENDED = 25,
+  PHX_ERROR_BAD_DOCUMENT = 26,
+  PHX_ERROR_BAD_STOP_MEMORY = 27
+};
 
 #if defined(_WIN32) && defined(PHX_BUILDING_LIBRARY)
 #define PHX_API __declspec(dllexport)
@@ -151,12 +259,21 @@ PHX_API int PhxSetNumberPhrases(DocumentMemory* doc, double number);
 
 /* Set the CharCodeID (0 to 7, else 4) of the buffers passed in, and of the
  * phrases and highlights handed out. Whether the code suits the language is
- * checked when text is read. Checks: 2, 26. */
+ * checked when text is read. Checks: 2, 26.
+ * The input code applies to the buffers read after the call. The output code
+ * applies when PhxSignalDocumentEnd makes the phrases and highlights: set
+ * any time before that (in mid-document too), it applies to all of them; set
+ * after an end that made phrases, it gives 0 and changes none of them. */
 PHX_API int PhxSetInputCode(DocumentMemory* doc, int char_code);
 PHX_API int PhxSetOutputCode(DocumentMemory* doc, int char_code);
 
 /* Asks for highlights: key sentences with the key phrases marked up. Call at
- * most once per document, before the first buffer. Checks: 2, 26. */
+ * most once per document, before the first buffer. Checks: 2, 26.
+ * Key sentences are chosen among the sentences read after the call: called
+ * in mid-document, it gives 0 and the sentences read before are left out
+ * (a second call starts the collection afresh); called after an end that
+ * made phrases, it gives 0 and changes no result (no highlights if there
+ * were none). */
 PHX_API int PhxActivateHighlights(DocumentMemory* doc);
 
 /* Sets the HighlightType bits (0 to 31, else 19); 16 implies 4. Checks: 2,
@@ -175,8 +292,14 @@ PHX_API int PhxReadDocumentBuffer(DocumentMemory* doc, StopMemory* stop, const c
 
 /* Ends the document: completes what is pending, identifies the language if
  * it is automatic, and ranks the key phrases (and highlights). Checks: 2, 3,
- * 26, 27; a second call gives 25. A document without candidates yields no
- * phrases and gives 0. */
+ * 26, 27; then 4 when a Latin-script (or automatic) document has an input
+ * code above 2.
+ * An end that ranks phrases is final: a second call, and any read after it,
+ * gives 25. An end that finds no candidate (only stop words, or no text), or
+ * at which the language of an automatic document stays undecided, gives 0
+ * with no phrases and leaves the document open: a second end gives 0 again,
+ * reads are still taken, and a later end ranks phrases from all the text read
+ * (the language is identified anew). */
 PHX_API int PhxSignalDocumentEnd(DocumentMemory* doc, StopMemory* stop);
 
 /* ---- Document memory: results ---------------------------------------------- */

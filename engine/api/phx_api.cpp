@@ -1,5 +1,6 @@
 // The exported C functions: each checks its handles and arguments in the
-// documented order, then calls into the engine. No exception crosses this
+// documented order, then calls into the engine. Handles are looked up in the
+// registries of live records (api/handles.h) before anything is touched. No exception crosses this
 // boundary: an allocation failure inside becomes error code 1.
 #include "phx_api.h"
 
@@ -7,6 +8,7 @@
 #include <new>
 
 #include "api/document_frame.h"
+#include "api/handles.h"
 #include "core/document_memory.h"
 #include "core/error_codes.h"
 #include "languages/language_manifest.h"
@@ -17,24 +19,36 @@ using phx::ErrorCode;
 
 namespace {
 
-int check(const DocumentMemory* doc) {
-  if (doc == nullptr) return phx::kNullDocument;
-  if (doc->stamp != phx::kValidStamp) return phx::kBadDocument;
+// Each check turns a handle into its record in place, so that the code after
+// it works on the record. A handle that names no live record (cleared, never
+// made, of the other kind) is refused before anything is dereferenced.
+int resolve(DocumentMemory*& doc) {
+  doc = phx::document_handles().find(doc);
+  if (doc == nullptr || doc->stamp != phx::kValidStamp) return phx::kBadDocument;
   return phx::kOk;
 }
 
-int check(const StopMemory* stop) {
-  if (stop == nullptr) return phx::kNullStopMemory;
-  if (stop->stamp != phx::kValidStamp) return phx::kBadStopMemory;
+int resolve(StopMemory*& stop) {
+  stop = phx::stop_handles().find(stop);
+  if (stop == nullptr || stop->stamp != phx::kValidStamp) return phx::kBadStopMemory;
   return phx::kOk;
 }
 
-int check(const DocumentMemory* doc, const StopMemory* stop) {
+int check(DocumentMemory*& doc) {
+  if (doc == nullptr) return phx::kNullDocument;
+  return resolve(doc);
+}
+
+int check(StopMemory*& stop) {
+  if (stop == nullptr) return phx::kNullStopMemory;
+  return resolve(stop);
+}
+
+int check(DocumentMemory*& doc, StopMemory*& stop) {
   if (doc == nullptr) return phx::kNullDocument;
   if (stop == nullptr) return phx::kNullStopMemory;
-  if (doc->stamp != phx::kValidStamp) return phx::kBadDocument;
-  if (stop->stamp != phx::kValidStamp) return phx::kBadStopMemory;
-  return phx::kOk;
+  if (int result = resolve(doc); result != phx::kOk) return result;
+  return resolve(stop);
 }
 
 // Runs `body`, turning an allocation failure that escapes it into code 1.
@@ -69,7 +83,18 @@ extern "C" {
 int PhxCreateStopMemory(StopMemory** stop) {
   if (stop == nullptr) return phx::kNullStopMemory;
   *stop = nullptr;
-  return guarded([&] { return phx::create_stop_memory(stop); });
+  StopMemory* record = nullptr;
+  if (int result = guarded([&] { return phx::create_stop_memory(&record); });
+      result != phx::kOk) {
+    return result;
+  }
+  StopMemory* handle = phx::stop_handles().add(record);
+  if (handle == nullptr) {
+    delete record;
+    return phx::kNoMemory;
+  }
+  *stop = handle;
+  return phx::kOk;
 }
 
 int PhxAddStopWord(StopMemory* stop, int language, int char_code, const char* word) {
@@ -94,17 +119,28 @@ int PhxAddGoPhrase(StopMemory* stop, int language, int char_code, const char* ph
 }
 
 int PhxClearStopMemory(StopMemory* stop) {
-  if (int result = check(stop); result != phx::kOk) return result;
-  stop->stamp = 0;
-  delete stop;
+  StopMemory* record = stop;
+  if (int result = check(record); result != phx::kOk) return result;
+  // Of two clears of one handle on two threads, one finds it gone.
+  record = phx::stop_handles().remove(stop);
+  if (record == nullptr) return phx::kBadStopMemory;
+  record->stamp = 0;
+  delete record;
   return phx::kOk;
 }
 
 int PhxCreateDocumentMemory(DocumentMemory** doc) {
   if (doc == nullptr) return phx::kNullDocument;
-  *doc = new (std::nothrow) DocumentMemory();
-  if (*doc == nullptr) return phx::kNoMemory;
-  (*doc)->stamp = phx::kValidStamp;
+  *doc = nullptr;
+  DocumentMemory* record = new (std::nothrow) DocumentMemory();
+  if (record == nullptr) return phx::kNoMemory;
+  record->stamp = phx::kValidStamp;
+  DocumentMemory* handle = phx::document_handles().add(record);
+  if (handle == nullptr) {
+    delete record;
+    return phx::kNoMemory;
+  }
+  *doc = handle;
   return phx::kOk;
 }
 
@@ -193,9 +229,9 @@ int PhxSetHighlightType(DocumentMemory* doc, int highlight_type) {
 int PhxReadDocumentBuffer(DocumentMemory* doc, StopMemory* stop, const char* buffer, int length) {
   if (doc == nullptr) return phx::kNullDocument;
   if (stop == nullptr) return phx::kNullStopMemory;
-  if (doc->stamp != phx::kValidStamp) return phx::kBadDocument;
+  if (int result = resolve(doc); result != phx::kOk) return result;
   if (doc->document_ended != 0) return phx::kDocumentEnded;
-  if (stop->stamp != phx::kValidStamp) return phx::kBadStopMemory;
+  if (int result = resolve(stop); result != phx::kOk) return result;
   if (buffer == nullptr || length <= 0) return phx::kOk;
   return guarded([&] {
     return phx::read_document_buffer(*doc, *stop,
@@ -273,9 +309,13 @@ void PhxGetErrorMessage(int code, const char** message) {
 }
 
 int PhxClearDocumentMemory(DocumentMemory* doc) {
-  if (int result = check(doc); result != phx::kOk) return result;
-  doc->stamp = 0;
-  delete doc;
+  DocumentMemory* record = doc;
+  if (int result = check(record); result != phx::kOk) return result;
+  // Of two clears of one handle on two threads, one finds it gone.
+  record = phx::document_handles().remove(doc);
+  if (record == nullptr) return phx::kBadDocument;
+  record->stamp = 0;
+  delete record;
   return phx::kOk;
 }
 

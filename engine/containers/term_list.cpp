@@ -32,6 +32,7 @@ int TermList::first() {
   if (head_ == nullptr) return kListEmpty;
   cursor_ = head_;
   previous_ = nullptr;
+  previous_known_ = true;
   return kListOk;
 }
 
@@ -39,15 +40,27 @@ int TermList::next() {
   if (cursor_ == nullptr) return kListNoCursor;
   if (cursor_->next == nullptr) return kListAtEnd;
   previous_ = cursor_;
+  previous_known_ = true;
   cursor_ = cursor_->next;
   return kListOk;
 }
 
 int TermList::last() {
-  if (first() != kListOk) return kListEmpty;
-  while (next() == kListOk) {
+  if (head_ == nullptr) return kListEmpty;
+  if (cursor_ != tail_) {
+    cursor_ = tail_;
+    previous_known_ = false;
   }
   return kListOk;
+}
+
+TermList::Node* TermList::previous() {
+  if (!previous_known_) {
+    previous_ = nullptr;
+    for (Node* node = head_; node != cursor_; node = node->next) previous_ = node;
+    previous_known_ = true;
+  }
+  return previous_;
 }
 
 int TermList::get(const TermValue** out) const {
@@ -85,14 +98,16 @@ int TermList::append(TermValue item) {
   Node* node = make_node(item);
   if (node == nullptr) return kListNoMemory;
   if (head_ == nullptr) {
-    head_ = cursor_ = node;
+    head_ = cursor_ = tail_ = node;
     previous_ = nullptr;
   } else {
     node->next = cursor_->next;
     cursor_->next = node;
     previous_ = cursor_;
     cursor_ = node;
+    if (node->next == nullptr) tail_ = node;
   }
+  previous_known_ = true;
   ++count_;
   return kListOk;
 }
@@ -119,11 +134,12 @@ int TermList::insert_before(TermValue item) {
   Node* node = make_node(item);
   if (node == nullptr) return kListNoMemory;
   node->next = cursor_;
-  if (previous_ == nullptr) {
+  if (Node* before = previous(); before == nullptr) {
     head_ = node;
   } else {
-    previous_->next = node;
+    before->next = node;
   }
+  if (cursor_ == nullptr) tail_ = node;
   cursor_ = node;
   ++count_;
   return kListOk;
@@ -144,11 +160,13 @@ int TermList::insert_text_before(WideView text) {
 int TermList::remove() {
   if (cursor_ == nullptr) return kListNoCursor;
   Node* node = cursor_;
-  if (previous_ == nullptr) {
+  Node* before = previous();
+  if (before == nullptr) {
     head_ = node->next;
   } else {
-    previous_->next = node->next;
+    before->next = node->next;
   }
+  if (node == tail_) tail_ = before;
   cursor_ = node->next;
   node->item.release(heap());
   delete node;

@@ -8,6 +8,10 @@
 // sorted lists are built. The cursor persists between calls, so a list has one
 // reader position at a time.
 //
+// The list knows its last node, so that moving the cursor there (and thus
+// appending at the end) costs the same however long the list is: held-back
+// text and go phrases grow one item at a time into the tens of thousands.
+//
 // Result codes are the containers' own: 0 success, 1 empty list (first, free),
 // 2 no cursor, 3 cursor on the last node (next), 4 allocation failure,
 // 5 missing out-parameter.
@@ -43,12 +47,16 @@ class TermList {
 
   // Makes the list empty without releasing anything (the list must not own
   // nodes at this point; use free() for that).
-  void init() { head_ = cursor_ = previous_ = nullptr; count_ = 0; }
+  void init() {
+    head_ = cursor_ = previous_ = tail_ = nullptr;
+    previous_known_ = true;
+    count_ = 0;
+  }
 
   int first();
   int next();
   // Moves the cursor to the last node, so that appends extend the list at its
-  // end after a walk; 1 if the list is empty.
+  // end; 1 if the list is empty. Constant time.
   int last();
   int get(const TermValue** out) const;
   int get_pair(Pair* out) const;
@@ -80,10 +88,15 @@ class TermList {
 
  private:
   Node* make_node(TermValue item);
+  // The node before the cursor, found by a walk when last() left it unknown
+  // (only inserting before the cursor and removing need it).
+  Node* previous();
 
   Node* head_ = nullptr;
   Node* cursor_ = nullptr;
   Node* previous_ = nullptr;
+  Node* tail_ = nullptr;
+  bool previous_known_ = true;
   std::int32_t count_ = 0;
 };
 

@@ -6,7 +6,9 @@
 // (char16_t, UCS2). Keys are unique; a put on an existing key replaces its
 // value. New entries go to the head of their chain, so among colliding keys the
 // one put last is found first. Nothing ever iterates the buckets to produce
-// output, so the hash decides speed only.
+// output, so the hash decides speed only. It is keyed per process
+// (containers/key_hash.h), so that no document can pile its words into one
+// chain.
 //
 // A growing table starts small and grows towards its bucket count as entries
 // come (a dozen tables of 30001 buckets hang from every document, most of
@@ -30,6 +32,7 @@
 #include <string_view>
 #include <utility>
 
+#include "containers/key_hash.h"
 #include "containers/term_value.h"
 
 namespace phx {
@@ -43,21 +46,6 @@ enum TermTableResult : int {
   kTableNoIndexOut = 5,
   kTableNoDestination = 6,
 };
-
-// The hash of a key: each unit is folded in with h = (h ^ unit) << 1. Bytes are
-// taken as signed (sign-extended), wide units as unsigned.
-inline std::uint32_t hash_units(std::string_view key) {
-  std::uint32_t h = 0;
-  for (char c : key) {
-    h = (h ^ static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)))) << 1;
-  }
-  return h;
-}
-inline std::uint32_t hash_units(WideView key) {
-  std::uint32_t h = 0;
-  for (char16_t unit : key) h = (h ^ static_cast<std::uint32_t>(unit)) << 1;
-  return h;
-}
 
 enum class TableSizing { kGrowing, kFullSize };
 
@@ -138,7 +126,7 @@ class TermTable {
       value.release(resource_);
       return kTableNoMemory;
     }
-    const std::uint32_t hash = hash_units(key);
+    const std::uint64_t hash = hash_units(key);
     if (Entry* found = find_in_chain(buckets_[hash % active_buckets_], key)) {
       found->value.release(resource_);
       found->value = value;
@@ -247,8 +235,8 @@ class TermTable {
   std::uint32_t initial_buckets() const {
     return sizing_ == TableSizing::kFullSize ? bucket_count : next_bucket_step(0);
   }
-  // Odd bucket counts, since every hash is even; the last step is the table's
-  // own bucket count.
+  // Prime bucket counts on the way up; the last step is the table's own
+  // bucket count.
   std::uint32_t next_bucket_step(std::uint32_t current) const {
     for (std::uint32_t step : {61u, 509u, 4093u}) {
       if (step > current && step < bucket_count) return step;
@@ -325,7 +313,7 @@ inline int TermTableHash(std::basic_string_view<Unit> key, std::uint32_t bucket_
                          std::uint32_t* index) {
   if (key.data() == nullptr || key.empty()) return kTableBadKey;
   if (index == nullptr) return kTableNoIndexOut;
-  *index = bucket_count == 0 ? 0 : hash_units(key) % bucket_count;
+  *index = bucket_count == 0 ? 0 : static_cast<std::uint32_t>(hash_units(key) % bucket_count);
   return kTableOk;
 }
 

@@ -9,10 +9,14 @@
 
 #include "containers/term_list.h"
 #include "containers/term_table.h"
+#include "core/filter_areas.h"
 #include "core/filter_states.h"
 #include "core/handle_stamp.h"
 #include "core/japanese_codec_state.h"
+#include "core/japanese_reader_state.h"
 #include "core/korean_codec_state.h"
+#include "core/korean_parameters_record.h"
+#include "core/korean_reader_state.h"
 #include "core/latin_parameters_record.h"
 #include "core/phrase_count_parameters.h"
 #include "core/sentence_buffer.h"
@@ -54,6 +58,7 @@ struct DocumentMemory {
   phx::EmailFilterState EmailFilterState;
   phx::TextFilterState TextFilterState;
   int EmailFilterOn = 0;
+  phx::FilterAreas filter_areas;  // output areas reused from buffer to buffer
 
   // Candidates of the Latin-script readers: count, first and second
   // position, and the plainest and a more capitalised spelling of each word.
@@ -108,6 +113,14 @@ struct DocumentMemory {
   phx::TermList wide_candidate_list;
   phx::WideTable wide_candidate_count;
   phx::WideTable wide_first_position;
+  // The Japanese readers' positions and unfinished segment and sentence.
+  phx::JapaneseReaderState japanese_segment_reader;
+  phx::JapaneseReaderState japanese_sentence_reader;
+  // The Korean reader's last tokens and words, its unfinished token, and the
+  // sentence it is collecting; the Korean selection's parameters.
+  phx::KoreanWordHistory korean_word_history;
+  phx::WideSentenceBuffer wide_sentence_buffer;
+  phx::KoreanParameters korean_parameters;
 
   int highlights_active = 0;
   int highlight_bits = 0;
@@ -137,6 +150,7 @@ inline int activate_highlights(DocumentMemory& doc) {
   doc.sentences.activate();
   doc.sentence_count = 0;
   doc.sentence_buffer.clear();
+  doc.wide_sentence_buffer.clear();
   doc.sentence_start = 0;
   doc.sentence_flag = 0;
   doc.highlights_active = 1;

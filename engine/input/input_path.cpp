@@ -44,18 +44,26 @@ int decode_ucs2(std::string_view buffer, DecodedText& out) {
   return kOk;
 }
 
-// Runs one filter into a new output area sized for the current text; the
-// text then becomes the filter's output, and the previous intermediate text
-// is released.
+// Runs one filter into an output area sized for the current text: one of the
+// document's kept areas (not the one the text is in), or for a large text a
+// new area. The text then becomes the filter's output, and a previous
+// intermediate text of its own is released.
 template <class Filter>
-int run_filter(DecodedText& text, Filter&& filter) {
+int run_filter(DocumentMemory& doc, DecodedText& text, Filter&& filter) {
   const std::size_t size = filter_area_bytes(text.text.size());
-  OwnedText area(new (std::nothrow) char[size]);
-  if (area == nullptr) return kNoMemory;
-  FilterOutput output(std::span<char>(area.get(), size));
+  const int target = text.kept_area == 0 ? 1 : 0;
+  std::span<char> area = doc.filter_areas.get(target, size);
+  OwnedText own_area;
+  if (area.empty()) {
+    own_area.reset(new (std::nothrow) char[size]);
+    if (own_area == nullptr) return kNoMemory;
+    area = std::span<char>(own_area.get(), size);
+  }
+  FilterOutput output(area);
   filter(text.text, output);
   text.text = output.view();
-  text.owned = std::move(area);
+  text.kept_area = own_area == nullptr ? target : -1;
+  text.owned = std::move(own_area);
   return kOk;
 }
 
@@ -70,13 +78,13 @@ int run_filters(DocumentMemory& doc, int language, DecodedText& text) {
     }
   }
   if (doc.EmailFilterOn != 0) {
-    int result = run_filter(text, [&](std::string_view input, FilterOutput& output) {
+    int result = run_filter(doc, text, [&](std::string_view input, FilterOutput& output) {
       filter_email(input, doc.EmailFilterState, doc.HtmlFilterState, output);
     });
     if (result != kOk) return result;
   }
   if (doc.HtmlFilterOn != 0) {
-    return run_filter(text, [&](std::string_view input, FilterOutput& output) {
+    return run_filter(doc, text, [&](std::string_view input, FilterOutput& output) {
       filter_html(input, doc.HtmlFilterState, output, text_form);
     });
   }
@@ -87,7 +95,7 @@ int run_filters(DocumentMemory& doc, int language, DecodedText& text) {
     text.text = text.text.substr(0, text.text.find('\0'));
     return kOk;
   }
-  return run_filter(text, [&](std::string_view input, FilterOutput& output) {
+  return run_filter(doc, text, [&](std::string_view input, FilterOutput& output) {
     filter_text(input, doc.TextFilterState, output);
   });
 }
@@ -96,7 +104,7 @@ int run_filters(DocumentMemory& doc, int language, DecodedText& text) {
 
 int decode_and_filter(DocumentMemory& doc, const StopMemory& /*stop*/, std::string_view buffer,
                       DecodedText& out) {
-  out = DecodedText{buffer, nullptr};
+  out = DecodedText{buffer, nullptr, -1};
   if (check_input_code(doc.language, doc.input_char_code) != kOk) return kBadCharCode;
 
   const int language = effective_language(doc);

@@ -12,10 +12,12 @@ struct StopMemory;
 
 namespace phx {
 
-// A decoded buffer: a view of the caller's bytes, or of a new text it owns.
+// A decoded buffer: a view of the caller's bytes, of a new text it owns, or
+// of one of the document's kept filter areas (`kept_area`, else -1).
 struct DecodedText {
   std::string_view text;
   OwnedText owned;
+  int kept_area = -1;
 };
 
 // 0, or 4 (code not accepted by the language), 21 (odd UCS2 length), 1.

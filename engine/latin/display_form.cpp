@@ -19,36 +19,53 @@ void join(PhraseBuffer& out, const std::string_view (&words)[kMaxPhraseWords], i
   }
 }
 
+// The words of a variant with the spelling each was seen in most plainly.
+struct PlainSpellings {
+  std::string_view words[kMaxPhraseWords];
+  std::string_view plain[kMaxPhraseWords];
+  int count = 0;
+};
+
+PlainSpellings plain_spellings(const DocumentMemory& doc, std::string_view variant) {
+  PlainSpellings spellings;
+  for_each_phrase_word(variant, [&](std::string_view word) {
+    std::string_view spelling = spelling_in(doc.plain_spelling, word);
+    if (spelling.empty()) spelling = word;
+    spellings.words[spellings.count] = word;
+    spellings.plain[spellings.count] = spelling;
+    ++spellings.count;
+  });
+  return spellings;
+}
+
 bool is_kept(unsigned kept_words, int word) { return ((kept_words >> word) & 1U) != 0; }
 
 }  // namespace
 
+void plain_display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out) {
+  const PlainSpellings spellings = plain_spellings(context.doc, variant);
+  join(out, spellings.plain, spellings.count);
+}
+
 void display_form_keeping(const DocumentMemory& doc, std::string_view variant,
                           unsigned kept_words, PhraseBuffer& out) {
-  std::string_view words[kMaxPhraseWords];
-  std::string_view plain[kMaxPhraseWords];
-  std::string_view capital[kMaxPhraseWords];
-  int count = 0;
+  const PlainSpellings spellings = plain_spellings(doc, variant);
+  const int count = spellings.count;
   int ruled = 0;  // words the capitalisation rule looks at
   int capitalised = 0;
-  for_each_phrase_word(variant, [&](std::string_view word) {
-    words[count] = word;
-    std::string_view spelling = spelling_in(doc.plain_spelling, word);
-    if (spelling.empty()) spelling = word;
-    plain[count] = spelling;
-    if (!is_kept(kept_words, count)) {
-      ++ruled;
-      if (is_capitalised(spelling)) ++capitalised;
-    }
-    ++count;
-  });
-  join(out, plain, count);
+  for (int i = 0; i < count; ++i) {
+    if (is_kept(kept_words, i)) continue;
+    ++ruled;
+    if (is_capitalised(spellings.plain[i])) ++capitalised;
+  }
+  join(out, spellings.plain, count);
   if (count == 1 || capitalised == 0 || capitalised == ruled) return;
 
+  std::string_view capital[kMaxPhraseWords];
   for (int i = 0; i < count; ++i) {
-    capital[i] = plain[i];
-    if (is_kept(kept_words, i) || is_capitalised(plain[i])) continue;
-    const std::string_view alternative = spelling_in(doc.capital_spelling, words[i]);
+    capital[i] = spellings.plain[i];
+    if (is_kept(kept_words, i) || is_capitalised(spellings.plain[i])) continue;
+    const std::string_view alternative = spelling_in(doc.capital_spelling, spellings.words[i]);
     if (!is_capitalised(alternative)) return;  // the plain form stands
     capital[i] = alternative;
   }

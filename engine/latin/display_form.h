@@ -13,6 +13,10 @@ namespace phx {
 
 void display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out);
 
+// The plain spellings of the variant's words joined by spaces, whatever
+// their capitals.
+void plain_display_form(const LatinContext& context, std::string_view variant, PhraseBuffer& out);
+
 // The same, except that the words whose bit is set in `kept_words` (bit 0:
 // the first word) keep their plain spelling and are left out of the rule.
 void display_form_keeping(const DocumentMemory& doc, std::string_view variant,

@@ -17,15 +17,16 @@
 #include <string_view>
 
 #include "latin/latin_language.h"
+#include "phx_api.h"
 
 namespace phx {
 
 // HighlightType bits.
-inline constexpr int kOneHighlightPerSentence = 1;
-inline constexpr int kDocumentOrder = 2;
-inline constexpr int kKeepElidedText = 4;
-inline constexpr int kBoldKeyPhrases = 8;
-inline constexpr int kGreyElidedText = 16;
+inline constexpr int kOneHighlightPerSentence = PHX_HIGHLIGHT_ONE_PER_SENTENCE;
+inline constexpr int kDocumentOrder = PHX_HIGHLIGHT_DOCUMENT_ORDER;
+inline constexpr int kKeepElidedText = PHX_HIGHLIGHT_KEEP_ELIDED_TEXT;
+inline constexpr int kBoldKeyPhrases = PHX_HIGHLIGHT_BOLD_PHRASES;
+inline constexpr int kGreyElidedText = PHX_HIGHLIGHT_GREY_ELIDED_TEXT;
 
 // An output phrase as the key-sentence step sees it.
 struct KeyPhrase {

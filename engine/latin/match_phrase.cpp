@@ -132,6 +132,36 @@ bool find_ignoring_gaps(const ByteSet& gaps, std::string_view text, std::string_
 
 }  // namespace
 
+std::string fold_for_match(std::string_view text, int match_type) {
+  const bool fold_case = (match_type & kMatchCase) == 0;
+  const bool fold_accents = (match_type & kMatchAccents) == 0;
+  std::string folded(text);
+  for (char& c : folded) {
+    if (fold_case) lower_char(c);
+    if (fold_accents) c = fold_accent(c);
+  }
+  return folded;
+}
+
+MatchResult match_folded(const MatchCharacters& characters, std::string_view text,
+                         std::string_view phrase, int match_type, MatchSpan& span) {
+  span = {};
+  if (text.size() >= kSentenceBufferBytes || phrase.size() >= kSentenceBufferBytes) {
+    return kTooLongToMatch;
+  }
+  if (phrase.empty()) return kNotMatched;
+  if (find_substring(characters, text, phrase, (match_type & kMatchWholeWords) != 0, span)) {
+    return kMatched;
+  }
+  if ((match_type & kMatchWordByWord) != 0 && find_word_by_word(text, phrase, span)) return kMatched;
+  if ((match_type & kMatchIgnoringGaps) != 0 &&
+      find_ignoring_gaps(characters.gaps, text, phrase, span)) {
+    return kMatched;
+  }
+  span = {};
+  return kNotMatched;
+}
+
 MatchResult match_phrase(std::string_view text, std::string_view phrase, int match_type,
                          MatchSpan& span) {
   return match_phrase(kReferenceMatchCharacters, text, phrase, match_type, span);
@@ -146,15 +176,7 @@ MatchResult match_phrase(const MatchCharacters& characters, std::string_view tex
   if (phrase.empty()) return kNotMatched;
   const Comparable text_copy(text, match_type);
   const Comparable phrase_copy(phrase, match_type);
-  const std::string_view t = text_copy.view();
-  const std::string_view p = phrase_copy.view();
-  if (find_substring(characters, t, p, (match_type & kMatchWholeWords) != 0, span)) {
-    return kMatched;
-  }
-  if ((match_type & kMatchWordByWord) != 0 && find_word_by_word(t, p, span)) return kMatched;
-  if ((match_type & kMatchIgnoringGaps) != 0 && find_ignoring_gaps(characters.gaps, t, p, span)) return kMatched;
-  span = {};
-  return kNotMatched;
+  return match_folded(characters, text_copy.view(), phrase_copy.view(), match_type, span);
 }
 
 }  // namespace phx

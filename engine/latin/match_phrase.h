@@ -10,8 +10,10 @@
 // ignoring gaps ("data base" in "database").
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "phx_api.h"
 #include "text/byte_set.h"
 
 namespace phx {
@@ -30,11 +32,11 @@ inline constexpr MatchCharacters kReferenceMatchCharacters{
 };
 
 // MatchType bits.
-inline constexpr int kMatchCase = 1;
-inline constexpr int kMatchWholeWords = 2;
-inline constexpr int kMatchAccents = 8;
-inline constexpr int kMatchWordByWord = 16;
-inline constexpr int kMatchIgnoringGaps = 32;
+inline constexpr int kMatchCase = PHX_MATCH_CASE_SENSITIVE;
+inline constexpr int kMatchWholeWords = PHX_MATCH_WHOLE_WORDS;
+inline constexpr int kMatchAccents = PHX_MATCH_ACCENTS_SIGNIFICANT;
+inline constexpr int kMatchWordByWord = PHX_MATCH_WORD_BY_WORD;
+inline constexpr int kMatchIgnoringGaps = PHX_MATCH_IGNORING_BLANKS;
 
 enum MatchResult : int {
   kNotMatched = 0,
@@ -51,6 +53,16 @@ MatchResult match_phrase(const MatchCharacters& characters, std::string_view tex
                          std::string_view phrase, int match_type, MatchSpan& span);
 // With the reference sets.
 MatchResult match_phrase(std::string_view text, std::string_view phrase, int match_type,
+                         MatchSpan& span);
+
+// The same in two halves, for matching many phrases against one sentence
+// without folding the sentence again for each: fold_for_match gives a text as
+// the match type compares it (lower case unless case-sensitive, accents
+// folded unless significant; the length stays), and match_folded matches a
+// folded phrase in a folded text folded for the same match type.
+std::string fold_for_match(std::string_view text, int match_type);
+MatchResult match_folded(const MatchCharacters& characters, std::string_view text,
+                         std::string_view phrase, int match_type,
                          MatchSpan& span);
 
 }  // namespace phx

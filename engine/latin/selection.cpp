@@ -17,12 +17,12 @@ std::uint32_t buckets_for(int entries) {
   return static_cast<std::uint32_t>(std::min<long long>(wanted, kDocumentTableBuckets));
 }
 
+}  // namespace
+
 int stem_of(const SelectionTables& tables, std::string_view stem) {
   const TermValue* index = tables.stem_index.find(stem);
   return index != nullptr ? index->as_int() : -1;
 }
-
-}  // namespace
 
 int score_stems(const LatinContext&, SelectionTables& tables) {
   const LatinParameters& p = tables.parameters;
@@ -99,9 +99,29 @@ int choose_representatives(const LatinContext&, SelectionTables& tables) {
   return kOk;
 }
 
-int output_phrases(const LatinContext& context, SelectionTables& tables) {
+int output_phrase(const LatinContext& context, SelectionTables& tables,
+                  const Representative& representative, std::string_view display) {
   const LatinLanguage& language = context.language;
   DocumentMemory& doc = context.doc;
+  PhraseBuffer shown(display);
+  if (language.shown_form != nullptr) language.shown_form(context, shown);
+  if (append_converted(doc.phrase_list, shown, doc.output_char_code) != 0 ||
+      doc.score_list.append_pair(Pair::from_double(representative.score)) != kListOk) {
+    return kNoMemory;
+  }
+  ++tables.output_count;
+  if (doc.highlights_active != 0 && language.choose_key_sentence != nullptr) {
+    KeyPhrase phrase;
+    language.key_phrase_for(context, representative.variant, display, phrase);
+    if (int result = language.choose_key_sentence(context, phrase, tables); result != kOk) {
+      return result;
+    }
+  }
+  return kOk;
+}
+
+int output_phrases(const LatinContext& context, SelectionTables& tables) {
+  const LatinLanguage& language = context.language;
   PhraseBuffer display;
   PhraseBuffer ordered;
   for (const Representative& representative : tables.representatives) {
@@ -115,19 +135,8 @@ int output_phrases(const LatinContext& context, SelectionTables& tables) {
       variant = ordered.view();
     }
     if (!language.passes_output_tests(context, tables, variant, display)) continue;
-    PhraseBuffer shown = display;
-    if (language.shown_form != nullptr) language.shown_form(context, shown);
-    if (append_converted(doc.phrase_list, shown, doc.output_char_code) != 0 ||
-        doc.score_list.append_pair(Pair::from_double(representative.score)) != kListOk) {
-      return kNoMemory;
-    }
-    ++tables.output_count;
-    if (doc.highlights_active != 0 && language.choose_key_sentence != nullptr) {
-      KeyPhrase phrase;
-      language.key_phrase_for(context, variant, display, phrase);
-      if (int result = language.choose_key_sentence(context, phrase, tables); result != kOk) {
-        return result;
-      }
+    if (int result = output_phrase(context, tables, representative, display); result != kOk) {
+      return result;
     }
   }
   return kOk;
@@ -174,17 +183,25 @@ int merge_by_stem(const LatinContext& context, SelectionTables& tables) {
   return kOk;
 }
 
+void offer_variant(Representative& representative, std::string_view candidate, int weight) {
+  if (representative.variant.empty() || weight > representative.variant_weight) {
+    representative.variant = candidate;
+    representative.variant_weight = weight;
+  }
+}
+
+void offer_to_own_stem(const LatinContext& context, SelectionTables& tables,
+                       const CandidateEntry& candidate) {
+  const int index = tables.stem_list[candidate.stem].representative;
+  if (index < 0) return;
+  const int weight =
+      context.language.has_adjective_ending(context, candidate.text) ? 0 : candidate.count;
+  offer_variant(tables.representatives[index], candidate.text, weight);
+}
+
 int choose_variants(const LatinContext& context, SelectionTables& tables) {
   for (const CandidateEntry& candidate : tables.candidates) {
-    const int index = tables.stem_list[candidate.stem].representative;
-    if (index < 0) continue;
-    Representative& representative = tables.representatives[index];
-    const int weight =
-        context.language.has_adjective_ending(context, candidate.text) ? 0 : candidate.count;
-    if (representative.variant.empty() || weight > representative.variant_weight) {
-      representative.variant = candidate.text;
-      representative.variant_weight = weight;
-    }
+    offer_to_own_stem(context, tables, candidate);
   }
   return kOk;
 }

@@ -111,5 +111,20 @@ bool passes_list_and_length_tests(const LatinContext& context, const SelectionTa
                                   std::string_view variant, std::string_view display);
 // Adds a stem (or a candidate's count and position to a known one); its index.
 int add_to_stem(SelectionTables& tables, std::string_view stem, int count, int first);
+// The index of a stem in stem_list, or -1.
+int stem_of(const SelectionTables& tables, std::string_view stem);
+
+// Helpers the steps above are made of.
+// The candidate becomes the representative's variant when it has none or
+// when its weight is strictly greater than the variant's.
+void offer_variant(Representative& representative, std::string_view candidate, int weight);
+// Offers a candidate to the representative of its own stem, if that is one,
+// weighing it 0 when it ends like an adjective.
+void offer_to_own_stem(const LatinContext& context, SelectionTables& tables,
+                       const CandidateEntry& candidate);
+// Outputs one representative in its display form, with its score, and asks
+// for its key sentence. 0, 1 when memory ran out, or the key-sentence error.
+int output_phrase(const LatinContext& context, SelectionTables& tables,
+                  const Representative& representative, std::string_view display);
 
 }  // namespace phx

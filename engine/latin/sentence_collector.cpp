@@ -185,24 +185,36 @@ std::size_t deciding_byte(const SentenceCharacters& characters, std::string_view
   return at;
 }
 
+EndVerdict common_sentence_end(const LatinContext& context, std::string_view token,
+                               std::string_view sentence, std::size_t& at) {
+  if (token.empty()) return EndVerdict::kGoesOn;
+  const SentenceCharacters& characters = context.language.sentence_characters;
+  at = deciding_byte(characters, token, sentence);
+  if (at == std::string_view::npos) return EndVerdict::kEnds;
+  const char c = token[at];
+  if (c == '?' || c == '!' || c == kRecordSeparator) return EndVerdict::kEnds;
+  if (c != '.') return EndVerdict::kGoesOn;
+  if (at == 0) return EndVerdict::kEnds;
+  if (is_initials(token.substr(0, at + 1))) return EndVerdict::kGoesOn;
+  // A list number opening the sentence ("3.").
+  if (is_number_with_stops(token) && sentence == token) return EndVerdict::kGoesOn;
+  return EndVerdict::kFullStop;
+}
+
+bool follows_strong_byte(const SentenceCharacters& characters, std::string_view token,
+                         std::size_t at) {
+  return at > 0 && characters.strong_before_stop.contains(token[at - 1]);
+}
+
 bool sentence_ends_after(const LatinContext& context, std::string_view token,
                          std::string_view sentence) {
-  const LatinLanguage& language = context.language;
-  if (token.empty()) return false;
-  const SentenceCharacters& characters = language.sentence_characters;
-  const std::size_t at = deciding_byte(characters, token, sentence);
-  if (at == std::string_view::npos) return true;
-  const char c = token[at];
-  if (c == '?' || c == '!' || c == kRecordSeparator) return true;
-  if (c != '.') return false;
-  if (at == 0) return true;
-  if (is_initials(token.substr(0, at + 1))) return false;
-  // A list number opening the sentence ("3.").
-  if (is_number_with_stops(token) && sentence == token) return false;
+  std::size_t at = 0;
+  const EndVerdict verdict = common_sentence_end(context, token, sentence, at);
+  if (verdict != EndVerdict::kFullStop) return verdict == EndVerdict::kEnds;
   // After a closing bracket, a quote or another full stop, a full stop
   // always ends the sentence.
-  if (characters.strong_before_stop.contains(token[at - 1])) return true;
-  return !is_abbreviation(language, token, context.stop);
+  if (follows_strong_byte(context.language.sentence_characters, token, at)) return true;
+  return !is_abbreviation(context.language, token, context.stop);
 }
 
 bool ends_sentence_before(const LatinContext& context, std::string_view token) {

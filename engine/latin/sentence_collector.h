@@ -64,6 +64,16 @@ bool is_abbreviation(const LatinLanguage& language, std::string_view token,
 bool is_initials(std::string_view token);
 // Digits and full stops only ("3.", "1.2.").
 bool is_number_with_stops(std::string_view token);
+// What the rules every Latin-script language shares say about a sentence end
+// after a token: it ends, it goes on, or the deciding byte (at `at`) is a
+// full stop that only the language's own rules can judge.
+enum class EndVerdict { kEnds, kGoesOn, kFullStop };
+EndVerdict common_sentence_end(const LatinContext& context, std::string_view token,
+                               std::string_view sentence, std::size_t& at);
+// The byte before the full stop at `at` is one after which a full stop
+// always ends the sentence (a closing bracket, a quote, another full stop).
+bool follows_strong_byte(const SentenceCharacters& characters, std::string_view token,
+                         std::size_t at);
 // The index of the token's byte that decides a sentence end, looking past a
 // closing bracket or quote; npos when the sentence ends at the bracket
 // itself (a whole bracketed sentence).

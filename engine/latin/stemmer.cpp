@@ -1,12 +1,16 @@
 #include "latin/stemmer.h"
 
+#include <algorithm>
+
 #include "text/latin1.h"
 
 namespace phx {
 namespace {
 
+std::size_t byte_limit(int n) { return static_cast<std::size_t>(n < 0 ? 0 : n); }
+
 void append_word_stem(std::string_view word, PhraseBuffer& stem, int n) {
-  const auto limit = static_cast<std::size_t>(n < 0 ? 0 : n);
+  const std::size_t limit = byte_limit(n);
   if (word.size() > limit) {
     stem.append(word.substr(0, limit));
   } else if (!word.empty() && word.back() == 's') {
@@ -14,6 +18,21 @@ void append_word_stem(std::string_view word, PhraseBuffer& stem, int n) {
   } else {
     stem.append(word);
   }
+}
+
+void append_truncated_word(std::string_view word, PhraseBuffer& stem, int n) {
+  stem.append(word.substr(0, std::min(word.size(), byte_limit(n))));
+}
+
+template <class AppendWord>
+void join_word_stems(std::string_view candidate, PhraseBuffer& stem, int n, AppendWord append) {
+  stem.clear();
+  bool first = true;
+  for_each_phrase_word(candidate, [&](std::string_view word) {
+    if (!first) stem.push_back(' ');
+    first = false;
+    append(word, stem, n);
+  });
 }
 
 }  // namespace
@@ -24,13 +43,11 @@ void stem_word(std::string_view word, PhraseBuffer& stem, int n) {
 }
 
 void stem_candidate(std::string_view candidate, PhraseBuffer& stem, int n) {
-  stem.clear();
-  bool first = true;
-  for_each_phrase_word(candidate, [&](std::string_view word) {
-    if (!first) stem.push_back(' ');
-    first = false;
-    append_word_stem(word, stem, n);
-  });
+  join_word_stems(candidate, stem, n, append_word_stem);
+}
+
+void truncate_candidate(std::string_view candidate, PhraseBuffer& stem, int n) {
+  join_word_stems(candidate, stem, n, append_truncated_word);
 }
 
 bool starts_with_two_capitals(std::string_view text) {

@@ -15,6 +15,9 @@ namespace phx {
 void stem_word(std::string_view word, PhraseBuffer& stem, int n);
 // Stems each word (up to three) of a candidate and joins the stems with spaces.
 void stem_candidate(std::string_view candidate, PhraseBuffer& stem, int n);
+// Cuts each word (up to three) of a candidate to n bytes, without touching a
+// shorter word, and joins the pieces with spaces.
+void truncate_candidate(std::string_view candidate, PhraseBuffer& stem, int n);
 
 // The first two bytes are capitals (NASA, IBM, TV set).
 bool starts_with_two_capitals(std::string_view text);

@@ -7,6 +7,9 @@
 #include "core/document_memory.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/records.h"
+
+using phx::testing::record_of;
 
 class ApiTest : public ::testing::Test {
  protected:
@@ -15,12 +18,12 @@ class ApiTest : public ::testing::Test {
     ASSERT_EQ(PhxCreateDocumentMemory(&doc), 0);
     ASSERT_EQ(PhxCreateStopMemory(&bad_stop), 0);
     ASSERT_EQ(PhxCreateDocumentMemory(&bad_doc), 0);
-    bad_stop->stamp = 54321;
-    bad_doc->stamp = 0;
+    record_of(bad_stop).stamp = 54321;
+    record_of(bad_doc).stamp = 0;
   }
   void TearDown() override {
-    bad_stop->stamp = phx::kValidStamp;
-    bad_doc->stamp = phx::kValidStamp;
+    record_of(bad_stop).stamp = phx::kValidStamp;
+    record_of(bad_doc).stamp = phx::kValidStamp;
     EXPECT_EQ(PhxClearDocumentMemory(bad_doc), 0);
     EXPECT_EQ(PhxClearStopMemory(bad_stop), 0);
     if (doc != nullptr) {

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "api_fixture.h"
+#include "handle_cases.h"
 
 namespace {
+
+using phx::testing::HandleCase;
+using phx::testing::handle_cases;
 
 TEST(ErrorMessages, EveryCodeHasItsFixedText) {
   const std::string stop_phrase =
@@ -69,52 +73,6 @@ TEST(ErrorMessages, EveryCodeHasItsFixedText) {
   PhxGetErrorMessage(0, nullptr);  // a null out-parameter is left alone
 }
 
-// A call of one exported function with the handles the case gives it.
-using Call = std::function<int(DocumentMemory*, StopMemory*)>;
-
-struct HandleCase {
-  const char* function;
-  Call call;
-  bool takes_document;
-  bool takes_stop;
-};
-
-// Out-parameters for the calls below.
-int int_value = 0;
-double score_value = 0;
-const char* text_value = nullptr;
-int* const int_out = &int_value;
-double* const score_out = &score_value;
-const char** const text_out = &text_value;
-
-std::vector<HandleCase> handle_cases() {
-  return {
-      {"PhxActivateHTMLFilter", [](auto* d, auto* s) { return PhxActivateHTMLFilter(d, s); }, true, true},
-      {"PhxActivateEmailFilter", [](auto* d, auto* s) { return PhxActivateEmailFilter(d, s); }, true, true},
-      {"PhxReadDocumentBuffer", [](auto* d, auto* s) { return PhxReadDocumentBuffer(d, s, "word", 4); }, true, true},
-      {"PhxSignalDocumentEnd", [](auto* d, auto* s) { return PhxSignalDocumentEnd(d, s); }, true, true},
-      {"PhxAddStopWord", [](auto*, auto* s) { return PhxAddStopWord(s, 1, 0, "word"); }, false, true},
-      {"PhxAddStopPhrase", [](auto*, auto* s) { return PhxAddStopPhrase(s, 1, 0, "word"); }, false, true},
-      {"PhxAddGoPhrase", [](auto*, auto* s) { return PhxAddGoPhrase(s, 1, 0, "word", 0); }, false, true},
-      {"PhxClearStopMemory", [](auto*, auto* s) { return PhxClearStopMemory(s); }, false, true},
-      {"PhxGetPhraseListSize", [](auto* d, auto*) { return PhxGetPhraseListSize(d, int_out); }, true, false},
-      {"PhxGetPhraseByIndex", [](auto* d, auto*) { return PhxGetPhraseByIndex(d, 0, text_out); }, true, false},
-      {"PhxGetScoreByIndex", [](auto* d, auto*) { return PhxGetScoreByIndex(d, 0, score_out); }, true, false},
-      {"PhxSetDocumentLanguage", [](auto* d, auto*) { return PhxSetDocumentLanguage(d, 1); }, true, false},
-      {"PhxGetDocumentLanguage", [](auto* d, auto*) { return PhxGetDocumentLanguage(d, int_out); }, true, false},
-      {"PhxSetNumberPhrases", [](auto* d, auto*) { return PhxSetNumberPhrases(d, 10); }, true, false},
-      {"PhxSetInputCode", [](auto* d, auto*) { return PhxSetInputCode(d, 1); }, true, false},
-      {"PhxSetOutputCode", [](auto* d, auto*) { return PhxSetOutputCode(d, 1); }, true, false},
-      {"PhxActivateHighlights", [](auto* d, auto*) { return PhxActivateHighlights(d); }, true, false},
-      {"PhxSetHighlightType", [](auto* d, auto*) { return PhxSetHighlightType(d, 3); }, true, false},
-      {"PhxGetHighlightListSize", [](auto* d, auto*) { return PhxGetHighlightListSize(d, int_out); }, true, false},
-      {"PhxGetHighlightByIndex", [](auto* d, auto*) { return PhxGetHighlightByIndex(d, 0, text_out); }, true, false},
-      {"PhxGetDocumentProperties", [](auto* d, auto*) { return PhxGetDocumentProperties(d, 1, int_out); }, true, false},
-      {"PhxDeactivateTextFilter", [](auto* d, auto*) { return PhxDeactivateTextFilter(d); }, true, false},
-      {"PhxClearDocumentMemory", [](auto* d, auto*) { return PhxClearDocumentMemory(d); }, true, false},
-  };
-}
-
 // The handle checks come first and in this order: document null (2), stop
 // memory null (3), document stamp (26), stop memory stamp (27).
 TEST_F(ApiTest, HandleChecksInTheirOrder) {
@@ -135,15 +93,15 @@ TEST_F(ApiTest, HandleChecksInTheirOrder) {
     }
   }
   // A refused call touched nothing: the spoiled records are as they were.
-  EXPECT_EQ(bad_doc->stamp, 0);
-  EXPECT_EQ(bad_stop->stamp, 54321);
-  EXPECT_EQ(bad_doc->HtmlFilterOn, 0);
-  EXPECT_EQ(bad_doc->language, 0);
-  EXPECT_EQ(bad_doc->highlights_active, 0);
+  EXPECT_EQ(record_of(bad_doc).stamp, 0);
+  EXPECT_EQ(record_of(bad_stop).stamp, 54321);
+  EXPECT_EQ(record_of(bad_doc).HtmlFilterOn, 0);
+  EXPECT_EQ(record_of(bad_doc).language, 0);
+  EXPECT_EQ(record_of(bad_doc).highlights_active, 0);
 }
 
 TEST_F(ApiTest, ReadChecksTheEndOfTheDocumentBeforeTheStopMemoryStamp) {
-  doc->document_ended = 1;
+  record_of(doc).document_ended = 1;
   EXPECT_EQ(PhxReadDocumentBuffer(doc, bad_stop, "x", 1), 25);
   EXPECT_EQ(PhxReadDocumentBuffer(bad_doc, stop, "x", 1), 26);
   EXPECT_EQ(PhxReadDocumentBuffer(doc, stop, "x", 1), 25);
@@ -190,13 +148,13 @@ TEST_F(ApiTest, ArgumentChecks) {
 TEST_F(ApiTest, ARefusedSetterKeepsTheOldValue) {
   ASSERT_EQ(PhxSetHighlightType(doc, 3), 0);
   EXPECT_EQ(PhxSetHighlightType(doc, 32), 19);
-  EXPECT_EQ(doc->highlight_bits, 3);
+  EXPECT_EQ(record_of(doc).highlight_bits, 3);
   ASSERT_EQ(PhxSetInputCode(doc, 2), 0);
   EXPECT_EQ(PhxSetInputCode(doc, 9), 4);
-  EXPECT_EQ(doc->input_char_code, 2);
+  EXPECT_EQ(record_of(doc).input_char_code, 2);
   ASSERT_EQ(PhxSetDocumentLanguage(doc, 4), 0);
   EXPECT_EQ(PhxSetDocumentLanguage(doc, 9), 5);
-  EXPECT_EQ(doc->language, 4);
+  EXPECT_EQ(record_of(doc).language, 4);
 }
 
 TEST_F(ApiTest, HighlightOutIsSetToNullBeforeTheIndexCheck) {

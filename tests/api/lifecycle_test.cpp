@@ -14,12 +14,12 @@ TEST_F(ApiTest, AnEmptyDocumentEndsWithNoPhrasesAndResultZero) {
   const char* phrase = nullptr;
   EXPECT_EQ(PhxGetPhraseByIndex(doc, 0, &phrase), 17);
   // Without candidates the document does not enter the ended state.
-  EXPECT_EQ(doc->document_ended, 0);
+  EXPECT_EQ(record_of(doc).document_ended, 0);
 }
 
 TEST_F(ApiTest, AnEndedDocumentRefusesReadsAndASecondEnd) {
   ASSERT_EQ(PhxSetDocumentLanguage(doc, 1), 0);
-  doc->document_ended = 1;  // as the end of a document with candidates leaves it
+  record_of(doc).document_ended = 1;  // as the end of a document with candidates leaves it
   EXPECT_EQ(PhxReadDocumentBuffer(doc, stop, "more", 4), 25);
   EXPECT_EQ(PhxSignalDocumentEnd(doc, stop), 25);
 }
@@ -28,7 +28,7 @@ TEST_F(ApiTest, TheEndNeedsALatinInputCodeForLatinLanguages) {
   ASSERT_EQ(PhxSetDocumentLanguage(doc, 1), 0);
   ASSERT_EQ(PhxSetInputCode(doc, 5), 0);
   EXPECT_EQ(PhxSignalDocumentEnd(doc, stop), 4);
-  EXPECT_EQ(doc->input_char_code, 5);
+  EXPECT_EQ(record_of(doc).input_char_code, 5);
 }
 
 struct ReadCase {
@@ -64,16 +64,16 @@ TEST_F(ApiTest, AnEmptyOrMissingBufferReadsNothing) {
   EXPECT_EQ(PhxReadDocumentBuffer(doc, stop, nullptr, 10), 0);
   EXPECT_EQ(PhxReadDocumentBuffer(doc, stop, "x", 0), 0);
   EXPECT_EQ(PhxReadDocumentBuffer(doc, stop, "x", -3), 0);
-  EXPECT_TRUE(doc->held_back_text.empty());
+  EXPECT_TRUE(record_of(doc).held_back_text.empty());
 }
 
 TEST_F(ApiTest, AutomaticModeHoldsTextBackUntilTheLanguageIsKnown) {
   ASSERT_EQ(PhxDeactivateTextFilter(doc), 0);  // hold back the text exactly as given
   ASSERT_EQ(PhxReadDocumentBuffer(doc, stop, "first part ", 11), 0);
   ASSERT_EQ(PhxReadDocumentBuffer(doc, stop, "second part", 11), 0);
-  ASSERT_EQ(doc->held_back_text.size(), 2);
-  EXPECT_EQ(doc->held_back_text.at(0)->text_view(), "first part ");
-  EXPECT_EQ(doc->held_back_text.at(1)->text_view(), "second part");
+  ASSERT_EQ(record_of(doc).held_back_text.size(), 2);
+  EXPECT_EQ(record_of(doc).held_back_text.at(0)->text_view(), "first part ");
+  EXPECT_EQ(record_of(doc).held_back_text.at(1)->text_view(), "second part");
 }
 
 TEST_F(ApiTest, AnUndecidedLanguageLeavesTheDocumentWithoutPhrases) {
@@ -94,18 +94,18 @@ TEST_F(ApiTest, DocumentPropertiesOfAFreshDocument) {
   EXPECT_EQ(value, 0);
   ASSERT_EQ(PhxGetDocumentProperties(doc, 3, &value), 0);
   EXPECT_EQ(value, 1);
-  doc->content_word_count = phx::kContentWordLimit;
+  record_of(doc).content_word_count = phx::kContentWordLimit;
   ASSERT_EQ(PhxGetDocumentProperties(doc, 3, &value), 0);
   EXPECT_EQ(value, 0);
 }
 
 TEST_F(ApiTest, ResultsAreReadByIndexInTheirOrder) {
   // Results as an end step leaves them, in code 0 and in code 2.
-  doc->phrase_list.append_text(std::string_view("solar energy"));
-  doc->phrase_list.append_text(std::u16string_view(u"\u00E9nergie"));
-  doc->score_list.append_pair(phx::Pair::from_double(3.5));
-  doc->score_list.append_pair(phx::Pair::from_double(1.25));
-  doc->phrase_count = 2;
+  record_of(doc).phrase_list.append_text(std::string_view("solar energy"));
+  record_of(doc).phrase_list.append_text(std::u16string_view(u"\u00E9nergie"));
+  record_of(doc).score_list.append_pair(phx::Pair::from_double(3.5));
+  record_of(doc).score_list.append_pair(phx::Pair::from_double(1.25));
+  record_of(doc).phrase_count = 2;
   const char* phrase = nullptr;
   double score = 0;
   ASSERT_EQ(PhxGetPhraseByIndex(doc, 0, &phrase), 0);
@@ -118,8 +118,8 @@ TEST_F(ApiTest, ResultsAreReadByIndexInTheirOrder) {
   EXPECT_EQ(PhxGetPhraseByIndex(doc, 2, &phrase), 17);
 
   // A highlight count larger than the list leaves the text null.
-  doc->highlight_list.append_text(std::string_view("A <b>key</b> sentence."));
-  doc->highlight_count = 2;
+  record_of(doc).highlight_list.append_text(std::string_view("A <b>key</b> sentence."));
+  record_of(doc).highlight_count = 2;
   const char* highlight = nullptr;
   ASSERT_EQ(PhxGetHighlightByIndex(doc, 0, &highlight), 0);
   EXPECT_STREQ(highlight, "A <b>key</b> sentence.");

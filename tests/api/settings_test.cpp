@@ -22,8 +22,8 @@ TEST_F(ApiTest, NumberOfPhrasesIsHeldWithinThreeToThirtyAndRoundedForItsRow) {
   };
   for (const NumberCase& c : cases) {
     ASSERT_EQ(PhxSetNumberPhrases(doc, c.given), 0) << c.given;
-    EXPECT_EQ(doc->phrase_target, c.stored) << c.given;
-    EXPECT_EQ(doc->japanese_parameters.column1, 20 * c.row) << c.given;
+    EXPECT_EQ(record_of(doc).phrase_target, c.stored) << c.given;
+    EXPECT_EQ(record_of(doc).japanese_parameters.column1, 20 * c.row) << c.given;
   }
 }
 
@@ -52,25 +52,25 @@ TEST(PhraseCountParameters, RowsConvertWholeColumnsByTruncation) {
 }
 
 TEST_F(ApiTest, AFreshDocumentHasTheDocumentedSettings) {
-  EXPECT_EQ(doc->stamp, phx::kValidStamp);
-  EXPECT_EQ(doc->phrase_target, 7.0);
-  EXPECT_EQ(doc->japanese_parameters.column1, 140);
-  EXPECT_EQ(doc->language, 0);
-  EXPECT_EQ(doc->input_char_code, 0);
-  EXPECT_EQ(doc->output_char_code, 0);
-  EXPECT_EQ(doc->HtmlFilterOn, 0);
-  EXPECT_EQ(doc->EmailFilterOn, 0);
-  EXPECT_EQ(doc->TextFilterState.TextFilterOff, 0);
-  EXPECT_EQ(doc->highlights_active, 0);
-  EXPECT_EQ(doc->candidate_count.bucket_count, phx::kDocumentTableBuckets);
-  EXPECT_EQ(doc->japanese_highlight_table.bucket_count, phx::kDocumentTableBuckets);
+  EXPECT_EQ(record_of(doc).stamp, phx::kValidStamp);
+  EXPECT_EQ(record_of(doc).phrase_target, 7.0);
+  EXPECT_EQ(record_of(doc).japanese_parameters.column1, 140);
+  EXPECT_EQ(record_of(doc).language, 0);
+  EXPECT_EQ(record_of(doc).input_char_code, 0);
+  EXPECT_EQ(record_of(doc).output_char_code, 0);
+  EXPECT_EQ(record_of(doc).HtmlFilterOn, 0);
+  EXPECT_EQ(record_of(doc).EmailFilterOn, 0);
+  EXPECT_EQ(record_of(doc).TextFilterState.TextFilterOff, 0);
+  EXPECT_EQ(record_of(doc).highlights_active, 0);
+  EXPECT_EQ(record_of(doc).candidate_count.bucket_count, phx::kDocumentTableBuckets);
+  EXPECT_EQ(record_of(doc).japanese_highlight_table.bucket_count, phx::kDocumentTableBuckets);
 }
 
 TEST_F(ApiTest, HighlightTypeSixteenImpliesFour) {
   const std::pair<int, int> cases[] = {{16, 20}, {17, 21}, {31, 31}, {0, 0}, {11, 11}, {20, 20}};
   for (auto [given, stored] : cases) {
     ASSERT_EQ(PhxSetHighlightType(doc, given), 0);
-    EXPECT_EQ(doc->highlight_bits, stored) << given;
+    EXPECT_EQ(record_of(doc).highlight_bits, stored) << given;
   }
 }
 
@@ -79,45 +79,45 @@ TEST_F(ApiTest, LanguageAndItsIdentification) {
   ASSERT_EQ(PhxGetDocumentLanguage(doc, &language), 0);
   EXPECT_EQ(language, 0);
   ASSERT_EQ(PhxSetDocumentLanguage(doc, 2), 0);
-  EXPECT_EQ(doc->identified_language, -1);
+  EXPECT_EQ(record_of(doc).identified_language, -1);
   ASSERT_EQ(PhxGetDocumentLanguage(doc, &language), 0);
   EXPECT_EQ(language, 2);
   ASSERT_EQ(PhxSetDocumentLanguage(doc, 0), 0);
-  EXPECT_EQ(doc->identified_language, 0);
-  doc->identified_language = 5;  // as the identifier leaves it once it has chosen
+  EXPECT_EQ(record_of(doc).identified_language, 0);
+  record_of(doc).identified_language = 5;  // as the identifier leaves it once it has chosen
   ASSERT_EQ(PhxGetDocumentLanguage(doc, &language), 0);
   EXPECT_EQ(language, 5);
 }
 
 TEST_F(ApiTest, FiltersPointAtTheTablesOfTheirStopMemory) {
   ASSERT_EQ(PhxActivateEmailFilter(doc, stop), 0);
-  EXPECT_EQ(doc->EmailFilterOn, 1);
-  EXPECT_EQ(doc->HtmlFilterOn, 0);  // HTML parts are filtered, the document is not
-  EXPECT_EQ(doc->EmailFilterState.header_names, &stop->HeaderNameTable);
-  EXPECT_EQ(doc->EmailFilterState.salutations, &stop->SalutationTable);
-  EXPECT_EQ(doc->HtmlFilterState.entities, &stop->HtmlEntityTable);
-  doc->HtmlFilterState.in_tag = 1;
+  EXPECT_EQ(record_of(doc).EmailFilterOn, 1);
+  EXPECT_EQ(record_of(doc).HtmlFilterOn, 0);  // HTML parts are filtered, the document is not
+  EXPECT_EQ(record_of(doc).EmailFilterState.header_names, &record_of(stop).HeaderNameTable);
+  EXPECT_EQ(record_of(doc).EmailFilterState.salutations, &record_of(stop).SalutationTable);
+  EXPECT_EQ(record_of(doc).HtmlFilterState.entities, &record_of(stop).HtmlEntityTable);
+  record_of(doc).HtmlFilterState.in_tag = 1;
   ASSERT_EQ(PhxActivateHTMLFilter(doc, stop), 0);
-  EXPECT_EQ(doc->HtmlFilterOn, 1);
-  EXPECT_EQ(doc->HtmlFilterState.in_tag, 0);
-  EXPECT_EQ(doc->HtmlFilterState.tags, &stop->HtmlTagTable);
+  EXPECT_EQ(record_of(doc).HtmlFilterOn, 1);
+  EXPECT_EQ(record_of(doc).HtmlFilterState.in_tag, 0);
+  EXPECT_EQ(record_of(doc).HtmlFilterState.tags, &record_of(stop).HtmlTagTable);
   ASSERT_EQ(PhxDeactivateTextFilter(doc), 0);
-  EXPECT_EQ(doc->TextFilterState.TextFilterOff, 1);
+  EXPECT_EQ(record_of(doc).TextFilterState.TextFilterOff, 1);
 }
 
 TEST_F(ApiTest, HighlightsMakeTheSentenceStore) {
   ASSERT_EQ(PhxActivateHighlights(doc), 0);
-  EXPECT_EQ(doc->highlights_active, 1);
-  EXPECT_TRUE(doc->sentences.active());
-  EXPECT_EQ(doc->sentences.size(), 0);
-  EXPECT_EQ(doc->sentence_count, 0);
+  EXPECT_EQ(record_of(doc).highlights_active, 1);
+  EXPECT_TRUE(record_of(doc).sentences.active());
+  EXPECT_EQ(record_of(doc).sentences.size(), 0);
+  EXPECT_EQ(record_of(doc).sentence_count, 0);
   // The store takes at most its size of sentences.
   for (int i = 0; i < phx::kSentenceStoreSize; ++i) {
-    phx::SentenceRecord* record = doc->sentences.append();
+    phx::SentenceRecord* record = record_of(doc).sentences.append();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->position, -1);
   }
-  EXPECT_EQ(doc->sentences.append(), nullptr);
+  EXPECT_EQ(record_of(doc).sentences.append(), nullptr);
 }
 
 }  // namespace

@@ -64,16 +64,47 @@ const ProgramCase kCases[] = {
     {"no_text_filter", {"--lang", "en", "--no-text-filter", "message.eml", "--plain"}, "=", 0, ""},
     {"stop_phrase", {"--lang", "en", "--stop-phrase", "steam engine", "engines.txt"}, "=", 0, ""},
     {"stop_word", {"--lang", "en", "--stop-word", "steam", "engines.txt"}, "=", 0, ""},
-    {"stop_word_rejected", {"--lang", "en", "--stop-word", "Steam", "engines.txt"}, "=", 2,
-     "phraxis: stop word 'Steam': engine error 7: The stop word is not entirely lower case. It "
-     "might contain a capital, a space, or a non-alphabetic character.\n"
+    {"stop_word_rejected", {"--lang", "en", "--stop-word", "steam engine", "engines.txt"}, "=", 2,
+     "phraxis: stop word 'steam engine': engine error 7: The stop word is not entirely lower "
+     "case. It might contain a capital, a space, or a non-alphabetic character.\n"
      "Try 'phraxis --help' for more information.\n"},
+    // The tool lower-cases stop words itself.
+    {"stop_word_capitalised", {"--lang", "en", "--stop-word", "Steam", "engines.txt"}, "=", 0, ""},
     {"stop_word_file_missing", {"--lang", "en", "--stop-words", "no-such-list.txt", "engines.txt"},
      "=", 2,
      "phraxis: cannot read no-such-list.txt: No such file or directory\n"
      "Try 'phraxis --help' for more information.\n"},
     {"go_phrase", {"--lang", "en", "--go", "water wheel", "engines.txt"}, "=", 0, ""},
-    {"language_not_identified", {"numbers.txt"}, "=", 1,
+    // A stop word is spelled for the engine like the documents.
+    {"stop_word_beyond_latin1", {"--stop-word", "Dvořák", "dvorak.txt"}, "=", 0, ""},
+    // Letters beyond Latin-1 and typographic punctuation come back as written.
+    {"letters_beyond_latin1", {"--highlights", "dvorak.txt"}, "=", 0, ""},
+    {"typographic_punctuation", {"--json", "--highlights", "oneill.txt"}, "=", 0, ""},
+    {"web_page_declared_charset", {"--highlights", "cafe.html"}, "=", 0, ""},
+    {"email_parts_decoded", {"--jsonl", "--highlights", "mime.eml"}, "=", 0, ""},
+    {"nul_bytes_separate", {"--json", "river-nul.txt"}, "=", 0, ""},
+    {"utf16_without_mark", {"river-utf16.txt"}, "=", 0, ""},
+    {"invalid_utf8_warned", {"--lang", "en"},
+     "=The caf\xE9 serves coffee. The caf\xE9 coffee is good coffee, caf\xE9 coffee.\n", 0,
+     "phraxis: (standard input): 3 bytes not valid as UTF-8, read as Windows-1252\n"},
+    {"short_text_fallback", {}, "=Machine learning models need training data.\n", 0,
+     "phraxis: (standard input): the language could not be identified; read as English "
+     "(--fallback-lang)\n"},
+    {"short_text_no_fallback", {"--fallback-lang", "none"},
+     "=Machine learning models need training data.\n", 1,
+     "phraxis: (standard input): the language could not be identified (the engine tells English, "
+     "French, German and Spanish apart); name it with --lang\n"},
+    // Without one highlight per sentence a sentence is still shown once.
+    {"highlights_type_zero", {"--lang", "en", "--highlights=0", "engines.txt"}, "=", 0, ""},
+    {"markup_html", {"--lang", "en", "--highlights=15", "--markup=html", "engines.txt"}, "=", 0, ""},
+    {"markup_ansi", {"--lang", "en", "--highlights=31", "--markup", "ansi", "engines.txt"}, "=", 0,
+     ""},
+    {"markup_plain_when_piped", {"--lang", "en", "--highlights=31", "engines.txt"}, "=", 0, ""},
+    {"tsv_with_sentences", {"--lang", "en", "--tsv", "--highlights=15", "engines.txt", "rivers.txt"},
+     "=", 0, ""},
+    {"json_markup_html", {"--lang", "en", "--jsonl", "--highlights=9", "--markup=html",
+     "engines.txt"}, "=", 0, ""},
+    {"language_not_identified", {"--fallback-lang", "none", "numbers.txt"}, "=", 1,
      "phraxis: numbers.txt: the language could not be identified (the engine tells English, "
      "French, German and Spanish apart); name it with --lang\n"},
 };
@@ -96,6 +127,15 @@ TEST_P(PhraxisProgramTest, OutputMatchesGolden) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PhraxisProgramTest, ::testing::ValuesIn(kCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A full disk or a closed output is an error, never a silent success.
+TEST(PhraxisOutput, WriteErrorGivesStatusOne) {
+  const auto run = phx_test::run_program(
+      "/bin/sh", {"-c", std::string("'") + PHRAXIS_PROGRAM + "' library.txt > /dev/full"}, "",
+      kDataDir);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err, "phraxis: cannot write the output: No space left on device\n");
+}
 
 // The same text in other encodings and with byte-order marks gives the same
 // output as plain UTF-8.

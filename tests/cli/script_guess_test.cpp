@@ -30,7 +30,7 @@ TEST(ScriptGuess, Table) {
       {u"Keyword extraction (キーワード抽出) is the task.", Language::automatic},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(phraxis_cli::guess_language_by_script(c.text), c.expected);
+    EXPECT_EQ(phraxis::frontend::guess_language_by_script(c.text), c.expected);
   }
 }
 

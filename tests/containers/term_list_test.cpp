@@ -106,6 +106,67 @@ TEST(TermList, RemoveMovesTheCursorToTheFollowingNode) {
   EXPECT_EQ(list.get(&item), kListNoCursor);
 }
 
+// The list keeps track of its last node through every kind of change; each
+// row edits the list, then appends at the end after last().
+TEST(TermList, LastFindsTheEndAfterEveryKindOfChange) {
+  struct Case {
+    const char* name;
+    void (*edit)(TermList&);
+    Items expected;
+  };
+  const Case cases[] = {
+      {"appends", [](TermList&) {}, {"a", "b", "c", "end"}},
+      {"removing the last node",
+       [](TermList& l) { l.last(); l.remove(); },
+       {"a", "b", "end"}},
+      {"removing every node",
+       [](TermList& l) { l.first(); while (l.remove() == kListOk && !l.empty()) {} },
+       {"end"}},
+      {"inserting before the last node",
+       [](TermList& l) { l.last(); l.insert_text_before("x"); },
+       {"a", "b", "x", "c", "end"}},
+      {"inserting before the head",
+       [](TermList& l) { l.first(); l.insert_text_before("x"); },
+       {"x", "a", "b", "c", "end"}},
+      {"appending in the middle",
+       [](TermList& l) { l.first(); l.append_text("x"); },
+       {"a", "x", "b", "c", "end"}},
+      {"removing in the middle after last()",
+       [](TermList& l) { l.last(); l.first(); l.next(); l.remove(); },
+       {"a", "c", "end"}},
+      {"freeing",
+       [](TermList& l) { l.free(); },
+       {"end"}},
+  };
+  for (const Case& c : cases) {
+    TermList list;
+    for (const char* item : {"a", "b", "c"}) {
+      list.last();
+      ASSERT_EQ(list.append_text(item), kListOk);
+    }
+    c.edit(list);
+    list.last();
+    ASSERT_EQ(list.append_text("end"), kListOk) << c.name;
+    EXPECT_EQ(walk(list), c.expected) << c.name;
+    EXPECT_EQ(list.size(), static_cast<std::int32_t>(c.expected.size())) << c.name;
+  }
+}
+
+TEST(TermList, RemoveAndInsertAfterLastFindTheNodeBefore) {
+  TermList list;
+  for (const char* item : {"a", "b", "c"}) {
+    list.last();
+    list.append_text(item);
+  }
+  list.last();
+  ASSERT_EQ(list.remove(), kListOk);  // c; the cursor falls off the end
+  list.last();
+  ASSERT_EQ(list.insert_text_before("x"), kListOk);
+  list.last();
+  ASSERT_EQ(list.remove(), kListOk);  // b
+  EXPECT_EQ(walk(list), (Items{"a", "x"}));
+}
+
 TEST(TermList, AppendWithoutCursorOnANonEmptyListIsRefused) {
   TermList list;
   list.append_text("a");

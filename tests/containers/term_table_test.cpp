@@ -2,26 +2,67 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory_resource>
 #include <string>
+#include <vector>
 
 namespace phx {
 namespace {
 
 using namespace std::string_view_literals;
 
-TEST(TermTableHash, FoldsSignedBytesAndUnsignedUnits) {
-  std::uint32_t index = 0;
-  // "a": (0 ^ 97) << 1.
-  EXPECT_EQ(TermTableHash("a"sv, 1000, &index), kTableOk);
-  EXPECT_EQ(index, 194u);
-  // The byte 0xE9 counts as -23: (0 ^ 0xFFFFFFE9) << 1 = 2^32 - 46.
-  EXPECT_EQ(hash_units("\xE9"sv), 4294967250u);
-  // Wide units are taken unsigned.
-  EXPECT_EQ(hash_units(u"\u00E9"sv), 0x1D2u);
-  // Only the last 32 units leave a trace.
-  std::string long_key(40, 'x');
-  EXPECT_EQ(hash_units(std::string_view(long_key)), hash_units(std::string_view(long_key).substr(8)));
+TEST(KeyHash, SipHashMatchesThePublishedVectors) {
+  // Key 00 01 .. 0F; messages 00 01 .. of length 0 and 15 (SipHash-2-4).
+  HashKey key{0x0706050403020100ULL, 0x0F0E0D0C0B0A0908ULL};
+  unsigned char message[15];
+  for (int i = 0; i < 15; ++i) message[i] = static_cast<unsigned char>(i);
+  EXPECT_EQ((siphash<2, 4>(key, message, 0)), 0x726FDB47DD0E0E31ULL);
+  EXPECT_EQ((siphash<2, 4>(key, message, 15)), 0xA129CA6149BE45E5ULL);
+}
+
+// Keys that differ only in their first letters, or only in their last ones,
+// must spread over the buckets alike: a file of words sharing a long ending
+// must not fall into one chain.
+TEST(TermTableHash, SpreadsKeysThatShareALongPrefixOrSuffix) {
+  constexpr std::uint32_t kBuckets = 4093;
+  constexpr int kKeys = 4000;
+  const std::string shared(40, 'q');
+  struct Case {
+    const char* name;
+    bool shared_at_front;
+  };
+  for (const Case& c : {Case{"shared ending", false}, Case{"shared beginning", true}}) {
+    std::vector<int> chain(kBuckets, 0);
+    std::vector<int> wide_chain(kBuckets, 0);
+    for (int i = 0; i < kKeys; ++i) {
+      std::string own;
+      for (int n = i; n > 0 || own.empty(); n /= 26) own += static_cast<char>('a' + n % 26);
+      const std::string key = c.shared_at_front ? shared + own : own + shared;
+      const std::u16string wide_key(key.begin(), key.end());
+      std::uint32_t index = kBuckets;
+      ASSERT_EQ(TermTableHash(std::string_view(key), kBuckets, &index), kTableOk);
+      ASSERT_LT(index, kBuckets);
+      ++chain[index];
+      ASSERT_EQ(TermTableHash(std::u16string_view(wide_key), kBuckets, &index), kTableOk);
+      ASSERT_LT(index, kBuckets);
+      ++wide_chain[index];
+    }
+    // About one key a bucket: a chain of more than a dozen would be a sign of
+    // a hash that ignores part of the key.
+    EXPECT_LE(*std::max_element(chain.begin(), chain.end()), 12) << c.name;
+    EXPECT_LE(*std::max_element(wide_chain.begin(), wide_chain.end()), 12) << c.name;
+  }
+}
+
+TEST(TermTableHash, GivesTheSameIndexForTheSameKey) {
+  std::uint32_t first = 0, again = 1;
+  ASSERT_EQ(TermTableHash("candidate"sv, 30001, &first), kTableOk);
+  const std::string copy = "candidate";
+  ASSERT_EQ(TermTableHash(std::string_view(copy), 30001, &again), kTableOk);
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(TermTableHash("a"sv, 1, &first), kTableOk);
+  EXPECT_EQ(first, 0u);
 }
 
 TEST(TermTableHash, RefusesEmptyKeyAndMissingIndex) {

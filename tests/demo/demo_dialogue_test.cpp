@@ -20,6 +20,18 @@ std::string data_document(const std::string& name) {
 
 std::string english_document() { return data_document("english"); }
 
+// The bundled Japanese sample in Shift-JIS.
+std::string japanese_document() {
+  return phx_test::read_file(std::filesystem::path(PHX_SOURCE_DIR) /
+                             "tests/demo/data/japanese.sjis.txt");
+}
+
+// A Latin-1 news article of the German golden corpus.
+std::string german_document() {
+  return phx_test::read_file(std::filesystem::path(PHX_SOURCE_DIR) /
+                             "tests/golden/german/news_bahn.txt");
+}
+
 // The timing line depends on when the second ticks over; a run that
 // straddles a second boundary is as good as one that does not.
 std::string without_clock(std::string out) {
@@ -64,6 +76,8 @@ const Dialogue kDialogues[] = {
     {"phrases_not_a_number", "doc.txt\n1\n\n\n\nmany\n", "text", true},
     {"phrases_2_5", "doc.txt\n1\n\n\n\n2.5\n\n\n", "english"},
     {"console_english", "doc.txt\n1\n\n\n\n\n\n\n", "english"},
+    {"console_japanese", "doc.txt\n3\n\n3\n\n\n\n", "japanese"},
+    {"console_german", "doc.txt\n4\n\n\n\n\n\n\n", "german"},
     {"console_french", "doc.txt\n2\n\n\n\n\n\n\n", "french"},
     {"console_spanish", "doc.txt\n5\n\n\n\n\n\n\n", "spanish"},
     {"console_automatic_all_defaults", "doc.txt\n", "english"},
@@ -81,9 +95,12 @@ TEST_P(DemoDialogueTest, OutputMatchesGolden) {
   const Dialogue& dialogue = GetParam();
   phx_test::ScratchDirectory directory;
   if (dialogue.document != nullptr) {
-    const std::string name = dialogue.document;
-    const std::string document =
-        name == "english" || name == "french" || name == "spanish" ? data_document(name) : name;
+    const std::string kind = dialogue.document;
+    const std::string document = kind == "english" || kind == "french" || kind == "spanish"
+                                     ? data_document(kind)
+                                 : kind == "japanese"                  ? japanese_document()
+                                 : kind == "german"                    ? german_document()
+                                                                       : kind;
     directory.write("doc.txt", document);
   }
   const auto run = phx_test::run_program(PHX_DEMO_PROGRAM, {}, dialogue.answers, directory.path(),

@@ -8,6 +8,9 @@
 #include "filter_runner.h"
 #include "input/input_path.h"
 #include "phx_api.h"
+#include "support/records.h"
+
+using phx::testing::record_of;
 
 namespace phx::testing {
 namespace {
@@ -26,7 +29,7 @@ class InputChain : public ::testing::Test {
   // The text a reader would get for this buffer.
   std::string read(std::string_view buffer) {
     DecodedText decoded;
-    EXPECT_EQ(decode_and_filter(*doc_, *stop_, buffer, decoded), 0);
+    EXPECT_EQ(decode_and_filter(record_of(doc_), record_of(stop_), buffer, decoded), 0);
     return std::string(decoded.text);
   }
 

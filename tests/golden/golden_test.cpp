@@ -83,6 +83,13 @@ const GoldenCase kGoldenCases[] = {
     {kFrench, "french", "resume_reconnaissance", 3},
     {kFrench, "french", "rapport_eau", 7},
     {kFrench, "french", "rapport_eau", 15},
+    {kGerman, "german", "regierung_hand", 7},
+    {kGerman, "german", "news_bahn", 7},
+    {kGerman, "german", "news_bahn", 10},
+    {kGerman, "german", "abstract_waerme", 7},
+    {kGerman, "german", "abstract_waerme", 3},
+    {kGerman, "german", "report_wasser", 7},
+    {kGerman, "german", "report_wasser", 15},
     {kSpanish, "spanish", "cafe_hand", 7},
     {kSpanish, "spanish", "biblioteca", 7},
     {kSpanish, "spanish", "agua_riego", 7},
@@ -106,6 +113,16 @@ TEST(GoldenFiles, HandWorkedFileHoldsTheHandWorkedResult) {
             "Solar panels\t9.466666\n"
             "panels convert sunlight\t4.733333\n"
             "Solar panels convert\t4.733333\n");
+}
+
+// Worked out by hand from the German rules (see GermanPipeline.HandWorkedDocument
+// in tests/latin/german_pipeline_test.cpp), not recorded: it must never be
+// rewritten to anything else.
+TEST(GoldenFiles, GermanHandWorkedFileHoldsTheHandWorkedResult) {
+  EXPECT_EQ(read_file(golden_dir("german") + "regierung_hand.n7.expected"),
+            "words 10\ncontent_words 6\nwhole_document 1\n"
+            "Bundesregierung\t20.337254\n"
+            "Reformen\t20.337254\n");
 }
 
 // The French golden file of the shortest document was worked out by hand

@@ -30,6 +30,11 @@ const std::string kGoldenDir = golden_dir("english");
 
 std::string read_document(const char* name) { return read_file(kGoldenDir + name + ".txt"); }
 
+// A document of a language's corpus.
+std::string read_corpus_document(const char* folder, const char* name) {
+  return read_file(golden_dir(folder) + name + ".txt");
+}
+
 // The phrases in the form of the corpus's phrase files, after its property
 // lines.
 std::string render_phrases(const HighlightResult& r, const std::string& properties) {
@@ -52,25 +57,25 @@ struct HighlightGoldenCase {
   const char* document;
   int phrases_wanted;
   int highlight_type;
-  int language = kEnglish;
-  const char* folder = "english";
+  int language = 1;                // LanguageId
+  const char* folder = "english";  // under tests/golden
 };
 
 class HighlightGolden : public ::testing::TestWithParam<HighlightGoldenCase> {};
 
 TEST_P(HighlightGolden, KeepsThePhrasesAndMatchesTheExpectedHighlights) {
   const HighlightGoldenCase& c = GetParam();
-  const std::string dir = golden_dir(c.folder);
-  const std::string text = read_file(dir + c.document + ".txt");
+  const std::string text = read_corpus_document(c.folder, c.document);
   ASSERT_FALSE(text.empty()) << c.document;
-  const HighlightResult result = run_with_highlights(
-      text, {.language = c.language,
-             .highlight_type = c.highlight_type,
-             .phrases_wanted = static_cast<double>(c.phrases_wanted)});
+  const HighlightResult result =
+      run_with_highlights(text, {.language = c.language,
+                                 .highlight_type = c.highlight_type,
+                                 .phrases_wanted = static_cast<double>(c.phrases_wanted)});
   ASSERT_EQ(result.result, 0);
 
   // The phrase file of the corpus holds three property lines, then phrases.
-  const std::string base = dir + c.document + ".n" + std::to_string(c.phrases_wanted);
+  const std::string base =
+      golden_dir(c.folder) + c.document + ".n" + std::to_string(c.phrases_wanted);
   const std::string phrases_expected = read_file(base + ".expected");
   std::size_t properties_end = 0;
   for (int line = 0; line < 3; ++line) properties_end = phrases_expected.find('\n', properties_end) + 1;
@@ -91,12 +96,22 @@ const HighlightGoldenCase kHighlightGoldenCases[] = {
     {"report_water", 7, 1},       {"report_water", 15, 11},
 };
 
+const HighlightGoldenCase kGermanHighlightGoldenCases[] = {
+    {"regierung_hand", 7, 0, 4, "german"},   {"regierung_hand", 7, 9, 4, "german"},
+    {"news_bahn", 7, 0, 4, "german"},        {"news_bahn", 7, 29, 4, "german"},
+    {"abstract_waerme", 7, 0, 4, "german"},  {"abstract_waerme", 7, 24, 4, "german"},
+    {"report_wasser", 7, 1, 4, "german"},    {"report_wasser", 15, 11, 4, "german"},
+};
+
+std::string highlight_case_name(const ::testing::TestParamInfo<HighlightGoldenCase>& test) {
+  return std::string(test.param.document) + "_n" + std::to_string(test.param.phrases_wanted) +
+         "_type" + std::to_string(test.param.highlight_type);
+}
+
 INSTANTIATE_TEST_SUITE_P(English, HighlightGolden, ::testing::ValuesIn(kHighlightGoldenCases),
-                         [](const auto& test) {
-                           return std::string(test.param.document) + "_n" +
-                                  std::to_string(test.param.phrases_wanted) + "_type" +
-                                  std::to_string(test.param.highlight_type);
-                         });
+                         highlight_case_name);
+INSTANTIATE_TEST_SUITE_P(German, HighlightGolden,
+                         ::testing::ValuesIn(kGermanHighlightGoldenCases), highlight_case_name);
 
 const HighlightGoldenCase kFrenchHighlightGoldenCases[] = {
     {"banque_main", 7, 8, kFrench, "french"},
@@ -108,11 +123,7 @@ const HighlightGoldenCase kFrenchHighlightGoldenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(French, HighlightGolden, ::testing::ValuesIn(kFrenchHighlightGoldenCases),
-                         [](const auto& test) {
-                           return std::string(test.param.document) + "_n" +
-                                  std::to_string(test.param.phrases_wanted) + "_type" +
-                                  std::to_string(test.param.highlight_type);
-                         });
+                         highlight_case_name);
 
 // The hand-worked document: every phrase's key sentence is the first one;
 // the mark spreads over the content words up to the full stop.

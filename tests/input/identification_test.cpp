@@ -10,8 +10,11 @@
 #include "core/document_memory.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/records.h"
 
 namespace {
+
+using phx::testing::record_of;
 
 const std::string kEnglish =
     "Tidal power converts the energy of the tides into electricity. A tidal barrage is a dam "
@@ -69,8 +72,8 @@ TEST_F(Identification, EnglishIsChosenWhileReadingAndTheTextIsReadInFull) {
   DocumentMemory* doc = nullptr;
   const Result automatic = read(kEnglish, 0, kEnglish.size(), &doc);
   EXPECT_EQ(automatic.language, 1);
-  EXPECT_GT(doc->identification_hits[phx::kEnglish], doc->identification_hits[phx::kFrench] + 15);
-  EXPECT_TRUE(doc->held_back_text.empty());
+  EXPECT_GT(record_of(doc).identification_hits[phx::kEnglish], record_of(doc).identification_hits[phx::kFrench] + 15);
+  EXPECT_TRUE(record_of(doc).held_back_text.empty());
   PhxClearDocumentMemory(doc);
 
   const Result set = read(kEnglish, 1, kEnglish.size());
@@ -100,7 +103,7 @@ TEST_F(Identification, ATieLeavesTheDocumentWithoutLanguageOrPhrases) {
   const Result result = read("Zebra quagga okapi.\n", 0, 100, &doc);
   EXPECT_EQ(result.language, 0);
   EXPECT_TRUE(result.phrases.empty());
-  EXPECT_EQ(doc->candidate_total, 0);
+  EXPECT_EQ(record_of(doc).candidate_total, 0);
   PhxClearDocumentMemory(doc);
 }
 
@@ -109,12 +112,12 @@ TEST_F(Identification, ATokenCountsForEveryLanguageThatListsIt) {
   ASSERT_EQ(PhxCreateDocumentMemory(&doc), 0);
   ASSERT_EQ(PhxDeactivateTextFilter(doc), 0);
   ASSERT_EQ(PhxReadDocumentBuffer(doc, stop, "de ", 3), 0);
-  EXPECT_EQ(doc->identification_hits[phx::kFrench], 1);
-  EXPECT_EQ(doc->identification_hits[phx::kSpanish], 1);
-  EXPECT_EQ(doc->identification_hits[phx::kEnglish], 0);
+  EXPECT_EQ(record_of(doc).identification_hits[phx::kFrench], 1);
+  EXPECT_EQ(record_of(doc).identification_hits[phx::kSpanish], 1);
+  EXPECT_EQ(record_of(doc).identification_hits[phx::kEnglish], 0);
   // Elided French words are split at the apostrophe; punctuation is ignored.
   ASSERT_EQ(PhxReadDocumentBuffer(doc, stop, "l'homme (avec) ", 15), 0);
-  EXPECT_GE(doc->identification_hits[phx::kFrench], 2);
+  EXPECT_GE(record_of(doc).identification_hits[phx::kFrench], 2);
   PhxClearDocumentMemory(doc);
 }
 

@@ -10,8 +10,11 @@
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
 #include "convert/convert_word.h"
+#include "support/records.h"
 
 namespace {
+
+using phx::testing::record_of;
 
 constexpr int kJapanese = 3;
 
@@ -54,7 +57,7 @@ TEST_F(JapaneseWords, StopPhraseInEveryCode) {
     StopMemory* fresh = nullptr;
     ASSERT_EQ(PhxCreateStopMemory(&fresh), 0);
     EXPECT_EQ(PhxAddStopPhrase(fresh, kJapanese, s.code, s.bytes.c_str()), 0);
-    EXPECT_TRUE(fresh->JapaneseStopPhrases.has(kWord));
+    EXPECT_TRUE(record_of(fresh).JapaneseStopPhrases.has(kWord));
     EXPECT_EQ(PhxClearStopMemory(fresh), 0);
   }
 }
@@ -67,9 +70,9 @@ TEST_F(JapaneseWords, GoPhraseInEveryCode) {
     ASSERT_EQ(PhxCreateStopMemory(&fresh), 0);
     EXPECT_EQ(PhxAddGoPhrase(fresh, kJapanese, s.code, s.bytes.c_str(), ++match_type), 0);
     std::int32_t stored = -1;
-    EXPECT_EQ(fresh->go_lists[phx::kJapanese].wide_table.get_int(kWord, &stored), phx::kTableOk);
+    EXPECT_EQ(record_of(fresh).go_lists[phx::kJapanese].wide_table.get_int(kWord, &stored), phx::kTableOk);
     EXPECT_EQ(stored, match_type);
-    EXPECT_EQ(fresh->go_lists[phx::kJapanese].count, 1);
+    EXPECT_EQ(record_of(fresh).go_lists[phx::kJapanese].count, 1);
     EXPECT_EQ(PhxClearStopMemory(fresh), 0);
   }
 }
@@ -86,7 +89,7 @@ TEST_F(JapaneseWords, RefusedCalls) {
 TEST_F(JapaneseWords, HalfwidthKatakanaAndLatinKeepTheirForms) {
   // ｱｲ (halfwidth) and "ab" in Shift-JIS.
   ASSERT_EQ(PhxAddStopPhrase(stop, kJapanese, 3, "\xB1\xB2 ab"), 0);
-  EXPECT_TRUE(stop->JapaneseStopPhrases.has(u"\uFF71\uFF72 ab"));
+  EXPECT_TRUE(record_of(stop).JapaneseStopPhrases.has(u"\uFF71\uFF72 ab"));
 }
 
 // Results are converted to the output code as they are appended; the caller
@@ -97,8 +100,8 @@ TEST_F(JapaneseWords, ResultsInEveryOutputCode) {
     DocumentMemory* fresh = nullptr;
     ASSERT_EQ(PhxCreateDocumentMemory(&fresh), 0);
     ASSERT_EQ(PhxSetOutputCode(fresh, s.code), 0);
-    ASSERT_EQ(phx::append_converted(fresh->phrase_list, phx::WideView(kWord), fresh->output_char_code), 0);
-    fresh->phrase_count = 1;
+    ASSERT_EQ(phx::append_converted(record_of(fresh).phrase_list, phx::WideView(kWord), record_of(fresh).output_char_code), 0);
+    record_of(fresh).phrase_count = 1;
     const char* phrase = nullptr;
     ASSERT_EQ(PhxGetPhraseByIndex(fresh, 0, &phrase), 0);
     if (s.code == 2) {

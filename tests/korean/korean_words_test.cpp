@@ -10,8 +10,11 @@
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
 #include "convert/convert_word.h"
+#include "support/records.h"
 
 namespace {
+
+using phx::testing::record_of;
 
 constexpr int kKorean = 6;
 
@@ -47,7 +50,7 @@ TEST_F(KoreanWords, StopWordInEveryCode) {
     StopMemory* fresh = nullptr;
     ASSERT_EQ(PhxCreateStopMemory(&fresh), 0);
     EXPECT_EQ(PhxAddStopWord(fresh, kKorean, s.code, s.bytes.c_str()), 0);
-    EXPECT_TRUE(fresh->KoreanStopWords.has(kWord));
+    EXPECT_TRUE(record_of(fresh).KoreanStopWords.has(kWord));
     EXPECT_EQ(PhxClearStopMemory(fresh), 0);
   }
 }
@@ -74,9 +77,9 @@ TEST_F(KoreanWords, StopWordMustBeHangul) {
   for (const auto& c : cases) {
     EXPECT_EQ(PhxAddStopWord(stop, kKorean, c.code, c.word.c_str()), c.result) << c.name;
   }
-  EXPECT_TRUE(stop->KoreanStopWords.has(u"\u3131"));
-  EXPECT_TRUE(stop->KoreanStopWords.has(u"\uAC02"));
-  EXPECT_FALSE(stop->KoreanStopWords.has(u"\uD55C\uAD6Da"));
+  EXPECT_TRUE(record_of(stop).KoreanStopWords.has(u"\u3131"));
+  EXPECT_TRUE(record_of(stop).KoreanStopWords.has(u"\uAC02"));
+  EXPECT_FALSE(record_of(stop).KoreanStopWords.has(u"\uD55C\uAD6Da"));
 }
 
 TEST_F(KoreanWords, StopPhraseAndGoPhraseInEveryCode) {
@@ -90,10 +93,10 @@ TEST_F(KoreanWords, StopPhraseAndGoPhraseInEveryCode) {
     StopMemory* fresh = nullptr;
     ASSERT_EQ(PhxCreateStopMemory(&fresh), 0);
     EXPECT_EQ(PhxAddStopPhrase(fresh, kKorean, s.code, s.bytes.c_str()), 0);
-    EXPECT_TRUE(fresh->KoreanStopPhrases.has(phrase));
+    EXPECT_TRUE(record_of(fresh).KoreanStopPhrases.has(phrase));
     EXPECT_EQ(PhxAddGoPhrase(fresh, kKorean, s.code, s.bytes.c_str(), ++match_type), 0);
     std::int32_t stored = -1;
-    EXPECT_EQ(fresh->go_lists[phx::kKorean].wide_table.get_int(phrase, &stored), phx::kTableOk);
+    EXPECT_EQ(record_of(fresh).go_lists[phx::kKorean].wide_table.get_int(phrase, &stored), phx::kTableOk);
     EXPECT_EQ(stored, match_type);
     EXPECT_EQ(PhxClearStopMemory(fresh), 0);
   }
@@ -106,8 +109,8 @@ TEST(KoreanResults, HandedOutInEveryKoreanCode) {
     DocumentMemory* doc = nullptr;
     ASSERT_EQ(PhxCreateDocumentMemory(&doc), 0);
     ASSERT_EQ(PhxSetOutputCode(doc, s.code), 0);
-    ASSERT_EQ(phx::append_converted(doc->phrase_list, phx::WideView(kWord), doc->output_char_code), 0);
-    doc->phrase_count = 1;
+    ASSERT_EQ(phx::append_converted(record_of(doc).phrase_list, phx::WideView(kWord), record_of(doc).output_char_code), 0);
+    record_of(doc).phrase_count = 1;
     const char* phrase = nullptr;
     ASSERT_EQ(PhxGetPhraseByIndex(doc, 0, &phrase), 0);
     if (s.code == 2) {

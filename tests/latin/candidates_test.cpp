@@ -7,6 +7,9 @@
 
 #include "core/document_memory.h"
 #include "phx_api.h"
+#include "support/records.h"
+
+using phx::testing::record_of;
 
 namespace phx {
 namespace {
@@ -40,7 +43,7 @@ class CandidateTest : public ::testing::Test {
 
   std::vector<std::string> candidates() const {
     std::vector<std::string> out;
-    for (const TermList::Node* node = doc_->candidate_list.head(); node != nullptr;
+    for (const TermList::Node* node = record_of(doc_).candidate_list.head(); node != nullptr;
          node = node->next) {
       out.emplace_back(node->item.text_view());
     }
@@ -100,40 +103,40 @@ TEST_F(CandidateTest, Table) {
 TEST_F(CandidateTest, CountsAndPositions) {
   read("Grid storage. The grid storage units. Grid.");
   // Words: Grid(1) storage(2) The(3) grid(4) storage(5) units(6) Grid(7).
-  EXPECT_EQ(doc_->word_count, 7);
-  EXPECT_EQ(doc_->content_word_count, 6);
-  EXPECT_EQ(value_in(doc_->candidate_count, "grid"), 3);
-  EXPECT_EQ(value_in(doc_->first_position, "grid"), 1);
-  EXPECT_EQ(value_in(doc_->second_position, "grid"), 4);
-  EXPECT_EQ(value_in(doc_->candidate_count, "grid storage"), 2);
-  EXPECT_EQ(value_in(doc_->first_position, "grid storage"), 2);
-  EXPECT_EQ(value_in(doc_->second_position, "grid storage"), 5);
-  EXPECT_EQ(value_in(doc_->first_position, "grid storage units"), 6);
-  EXPECT_EQ(value_in(doc_->second_position, "grid storage units"), -1);
+  EXPECT_EQ(record_of(doc_).word_count, 7);
+  EXPECT_EQ(record_of(doc_).content_word_count, 6);
+  EXPECT_EQ(value_in(record_of(doc_).candidate_count, "grid"), 3);
+  EXPECT_EQ(value_in(record_of(doc_).first_position, "grid"), 1);
+  EXPECT_EQ(value_in(record_of(doc_).second_position, "grid"), 4);
+  EXPECT_EQ(value_in(record_of(doc_).candidate_count, "grid storage"), 2);
+  EXPECT_EQ(value_in(record_of(doc_).first_position, "grid storage"), 2);
+  EXPECT_EQ(value_in(record_of(doc_).second_position, "grid storage"), 5);
+  EXPECT_EQ(value_in(record_of(doc_).first_position, "grid storage units"), 6);
+  EXPECT_EQ(value_in(record_of(doc_).second_position, "grid storage units"), -1);
   // grid, storage, grid storage, units, storage units, grid storage units
-  EXPECT_EQ(doc_->candidate_total, 6);
-  EXPECT_EQ(doc_->candidate_length_sum, 4 + 7 + 12 + 5 + 13 + 18);
+  EXPECT_EQ(record_of(doc_).candidate_total, 6);
+  EXPECT_EQ(record_of(doc_).candidate_length_sum, 4 + 7 + 12 + 5 + 13 + 18);
 }
 
 TEST_F(CandidateTest, SpellingsPreferFewestCapitals) {
   read("NASA Nasa nasa. Grid GRID grid. Paris.");
-  EXPECT_EQ(text_in(doc_->plain_spelling, "nasa"), "nasa");
-  EXPECT_EQ(text_in(doc_->capital_spelling, "nasa"), "Nasa");
-  EXPECT_EQ(text_in(doc_->plain_spelling, "grid"), "grid");
-  EXPECT_EQ(text_in(doc_->capital_spelling, "grid"), "Grid");
-  EXPECT_EQ(text_in(doc_->plain_spelling, "paris"), "Paris");
-  EXPECT_EQ(text_in(doc_->capital_spelling, "paris"), "(none)");
+  EXPECT_EQ(text_in(record_of(doc_).plain_spelling, "nasa"), "nasa");
+  EXPECT_EQ(text_in(record_of(doc_).capital_spelling, "nasa"), "Nasa");
+  EXPECT_EQ(text_in(record_of(doc_).plain_spelling, "grid"), "grid");
+  EXPECT_EQ(text_in(record_of(doc_).capital_spelling, "grid"), "Grid");
+  EXPECT_EQ(text_in(record_of(doc_).plain_spelling, "paris"), "Paris");
+  EXPECT_EQ(text_in(record_of(doc_).capital_spelling, "paris"), "(none)");
 }
 
 TEST_F(CandidateTest, TiesKeepTheSpellingSeenFirst) {
   read("Grid gRid GRId grid");
-  EXPECT_EQ(text_in(doc_->plain_spelling, "grid"), "grid");
-  EXPECT_EQ(text_in(doc_->capital_spelling, "grid"), "Grid");
+  EXPECT_EQ(text_in(record_of(doc_).plain_spelling, "grid"), "grid");
+  EXPECT_EQ(text_in(record_of(doc_).capital_spelling, "grid"), "Grid");
 }
 
 TEST_F(CandidateTest, LoneSeparatorsAreNoWords) {
   read("solar \x1E \x1D energy");
-  EXPECT_EQ(doc_->word_count, 2);
+  EXPECT_EQ(record_of(doc_).word_count, 2);
 }
 
 TEST_F(CandidateTest, PhrasesLongerThanTheBufferAreNotCounted) {

@@ -15,9 +15,12 @@
 #include "latin/word_filter.h"
 #include "phx_api.h"
 #include "support/latin_context.h"
+#include "support/records.h"
 
 namespace phx {
 namespace {
+
+using phx::testing::record_of;
 
 TEST(LatinDescriptions, EveryRegisteredDescriptionFillsTheRequiredSteps) {
   int descriptions = 0;
@@ -88,8 +91,8 @@ TEST_F(SwappedStep, ShownFormChangesOnlyTheOutputText) {
   shouting.shown_form = [](const LatinContext&, PhraseBuffer& display) {
     shout(display.data());
   };
-  const Extraction reference = extract(kEnglishLanguage, *stop_, text_);
-  const Extraction swapped = extract(shouting, *stop_, text_);
+  const Extraction reference = extract(kEnglishLanguage, record_of(stop_), text_);
+  const Extraction swapped = extract(shouting, record_of(stop_), text_);
   ASSERT_FALSE(reference.phrases.empty());
   ASSERT_EQ(swapped.phrases.size(), reference.phrases.size());
   for (std::size_t i = 0; i < reference.phrases.size(); ++i) {
@@ -110,8 +113,8 @@ TEST_F(SwappedStep, WordFilterDecidesWhichWordsCount) {
     normalise_word(context, token, normal);
     if (normal.view() != "battery") normal.clear();
   };
-  const Extraction reference = extract(kEnglishLanguage, *stop_, text_);
-  const Extraction swapped = extract(only_battery, *stop_, text_);
+  const Extraction reference = extract(kEnglishLanguage, record_of(stop_), text_);
+  const Extraction swapped = extract(only_battery, record_of(stop_), text_);
   EXPECT_EQ(swapped.phrases, std::vector<std::string>{"battery"});
   EXPECT_EQ(swapped.words, reference.words);
   EXPECT_EQ(swapped.content_words, 2);
@@ -136,7 +139,7 @@ std::string top_words(const SelectionTables& tables) {
 TEST(KeepBestWords, EqualScoresRankTheLaterStemFirst) {
   StopMemory* stop = nullptr;
   ASSERT_EQ(PhxCreateStopMemory(&stop), 0);
-  testing::StepContext step(kEnglishLanguage, *stop);
+  testing::StepContext step(kEnglishLanguage, record_of(stop));
   struct Case {
     std::initializer_list<double> scores;
     int top_words;

@@ -14,9 +14,12 @@
 #include "latin/token_reader.h"
 #include "phx_api.h"
 #include "support/latin_context.h"
+#include "support/records.h"
 
 namespace phx {
 namespace {
+
+using phx::testing::record_of;
 
 using Texts = std::vector<std::string>;
 
@@ -27,16 +30,16 @@ class FrenchWords : public ::testing::Test {
 
   static std::string normal_of(const std::string& token) {
     PhraseBuffer normal;
-    testing::StepContext step(kFrenchLanguage, *stop_);
+    testing::StepContext step(kFrenchLanguage, record_of(stop_));
     kFrenchLanguage.normalise_word(step.context, token, normal);
     return std::string(normal.view());
   }
 
   // Every candidate of a document, in order of first occurrence.
   static Texts candidates_of(const std::string& text) {
-    auto step = std::make_unique<testing::StepContext>(kFrenchLanguage, *stop_);
-    EXPECT_EQ(read_latin_buffer(kFrenchLanguage, step->doc, *stop_, text), 0);
-    EXPECT_EQ(read_latin_buffer(kFrenchLanguage, step->doc, *stop_, "\x1E\n"), 0);
+    auto step = std::make_unique<testing::StepContext>(kFrenchLanguage, record_of(stop_));
+    EXPECT_EQ(read_latin_buffer(kFrenchLanguage, step->doc, record_of(stop_), text), 0);
+    EXPECT_EQ(read_latin_buffer(kFrenchLanguage, step->doc, record_of(stop_), "\x1E\n"), 0);
     Texts candidates;
     for (const TermList::Node* node = step->doc.candidate_list.head(); node != nullptr;
          node = node->next) {
@@ -55,7 +58,7 @@ Texts tokens_of(const Texts& buffers) {
   auto doc = std::make_unique<DocumentMemory>();
   StopMemory* stop = nullptr;
   EXPECT_EQ(PhxCreateStopMemory(&stop), 0);
-  testing::StepContext step(kFrenchLanguage, *stop);
+  testing::StepContext step(kFrenchLanguage, record_of(stop));
   Texts tokens;
   Texts all = buffers;
   all.push_back(" ");

@@ -13,6 +13,7 @@
 #include "latin/key_sentence.h"
 #include "core/sentence_record.h"
 #include "core/sentence_buffer.h"
+#include "support/records.h"
 
 namespace phx::testing {
 namespace {
@@ -109,7 +110,7 @@ TEST(RenderHighlight, TableOfSentencesAndTypes) {
   StopMemory* stop = nullptr;
   ASSERT_EQ(PhxCreateStopMemory(&stop), 0);
   for (const RenderCase& c : kRenderCases) {
-    EXPECT_EQ(render_case(c, *stop), c.expected)
+    EXPECT_EQ(render_case(c, record_of(stop)), c.expected)
         << c.text << " with type " << c.highlight_type;
   }
   EXPECT_EQ(PhxClearStopMemory(stop), 0);
@@ -127,7 +128,7 @@ TEST(RenderHighlight, MarkupGrowsPastTheSentenceBuffer) {
     escaped += "&lt;a&gt; ";
   }
   const RenderCase c{"Solar panels " + asides + "end.", {"solar panels"}, 24, ""};
-  const std::string rendered = render_case(c, *stop);
+  const std::string rendered = render_case(c, record_of(stop));
   EXPECT_GT(rendered.size(), kSentenceBufferBytes);
   EXPECT_EQ(rendered, "<b>Solar panels</b> " + kGrey + escaped + kEndGrey + "end.");
   EXPECT_EQ(PhxClearStopMemory(stop), 0);

@@ -12,9 +12,12 @@
 #include "latin/selection.h"
 #include "core/sentence_buffer.h"
 #include "phx_api.h"
+#include "support/records.h"
 
 namespace phx {
 namespace {
+
+using phx::testing::record_of;
 
 struct QualityCase {
   const char* sentence;
@@ -76,9 +79,9 @@ class KeySentenceChoice : public ::testing::Test {
   // Stores a sentence beginning at `first_word` (by default every byte
   // ordinary).
   void add_sentence(const std::string& text, int first_word, std::string mask = {}) {
-    SentenceRecord* stored = doc_->sentences.append();
+    SentenceRecord* stored = record_of(doc_).sentences.append();
     ASSERT_NE(stored, nullptr);
-    ++doc_->sentence_count;
+    ++record_of(doc_).sentence_count;
     SentenceRecord& record = *stored;
     record.text = text;
     record.mask = mask.empty() ? std::string(text.size(), kMaskOrdinary) : mask;
@@ -87,15 +90,15 @@ class KeySentenceChoice : public ::testing::Test {
 
   // The texts of the filled slots after choosing for each phrase.
   std::vector<std::string> choose(const std::vector<KeyPhrase>& phrases, int highlight_bits = 0) {
-    doc_->highlight_bits = highlight_bits;
+    record_of(doc_).highlight_bits = highlight_bits;
     SelectionTables tables(11, 11);
     tables.highlight_slots.resize(phrases.size());
     for (const KeyPhrase& phrase : phrases) {
-      const LatinContext context{kEnglishLanguage, *doc_, *stop_};
+      const LatinContext context{kEnglishLanguage, record_of(doc_), record_of(stop_)};
       EXPECT_EQ(choose_key_sentence(context, phrase, tables), 0);
     }
     std::vector<std::string> texts;
-    for (int i = 0; i < doc_->highlight_count; ++i) texts.push_back(tables.highlight_slots[i].text);
+    for (int i = 0; i < record_of(doc_).highlight_count; ++i) texts.push_back(tables.highlight_slots[i].text);
     last_slots_ = tables.highlight_slots;
     return texts;
   }
@@ -180,7 +183,7 @@ TEST_F(KeySentenceChoice, OnEqualScoresALongFirstStays) {
   add_sentence(first + " Indeed | see me@home and so on.", 40);
   const int q1 = sentence_quality(kEnglishLanguage, first, "solar panels", 0);
   const int q2 =
-      sentence_quality(kEnglishLanguage, doc_->sentences[1].text, "solar panels", 0);
+      sentence_quality(kEnglishLanguage, record_of(doc_).sentences[1].text, "solar panels", 0);
   ASSERT_EQ(q1 - 3, q2 - 0) << "the first is contained in the second";
   EXPECT_EQ(choose({phrase("solar panels", 2, 42)}), std::vector<std::string>{first});
 }
@@ -214,7 +217,7 @@ TEST_F(KeySentenceChoice, OneHighlightPerSentenceMarksBothPhrasesInOneSlot) {
   EXPECT_EQ(choose(phrases, 0).size(), 2u);
   EXPECT_EQ(last_slots_[0].mask, solar_marked);
   EXPECT_EQ(last_slots_[1].mask, sunlight_marked);
-  doc_->highlight_count = 0;
+  record_of(doc_).highlight_count = 0;
   EXPECT_EQ(choose(phrases, kOneHighlightPerSentence).size(), 1u);
   EXPECT_EQ(last_slots_[0].mask, both_marked);
   EXPECT_EQ(last_slots_[1].first_word, -1);
@@ -228,7 +231,7 @@ TEST(MarkPhrase, SpreadsToTheNearestBoundary) {
   slot.text = "The solar panel, it glows.";
   slot.mask = std::string("\x1Do\x1D") + "o" + "ooooo" + "o" + "ooooo\x1D" + "o" + "\x1D\x1D" +
               "o" + "ooooo\x1D";
-  testing::StepContext step(kEnglishLanguage, *stop);
+  testing::StepContext step(kEnglishLanguage, record_of(stop));
   mark_phrase(step.context, slot, "panel", 0);
   EXPECT_EQ(slot.mask, std::string("\x1Do\x1D") + "O" + "OOOOO" + "O" + "OOOOO\x1D" + "o" +
                            "\x1D\x1D" + "o" + "ooooo\x1D");

@@ -14,6 +14,7 @@
 #include "core/sentence_buffer.h"
 #include "latin/sentence_collector.h"
 #include "support/latin_context.h"
+#include "support/records.h"
 
 namespace phx::testing {
 namespace {
@@ -164,10 +165,10 @@ TEST(SentenceStore, ActivatingTwiceStartsAfresh) {
   const std::string text = "One sentence. Another one";
   ASSERT_EQ(PhxReadDocumentBuffer(doc, stop, text.data(), static_cast<int>(text.size())), 0);
   ASSERT_EQ(PhxActivateHighlights(doc), 0);
-  EXPECT_EQ(doc->sentence_count, 0);
-  EXPECT_TRUE(doc->sentence_buffer.empty());
-  EXPECT_EQ(doc->sentence_start, 0);
-  EXPECT_EQ(doc->sentence_flag, 0);
+  EXPECT_EQ(record_of(doc).sentence_count, 0);
+  EXPECT_TRUE(record_of(doc).sentence_buffer.empty());
+  EXPECT_EQ(record_of(doc).sentence_start, 0);
+  EXPECT_EQ(record_of(doc).sentence_flag, 0);
   EXPECT_EQ(PhxClearDocumentMemory(doc), 0);
   EXPECT_EQ(PhxClearStopMemory(stop), 0);
 }
@@ -226,7 +227,7 @@ TEST(SentenceEndsAfter, DecidesOnTheLastMeaningfulByte) {
       {"\"Fig\".", "See \"Fig\".", true},
       {"etc.\".", "He said \"etc.\".", true},
   };
-  testing::StepContext step(kEnglishLanguage, *stop);
+  testing::StepContext step(kEnglishLanguage, record_of(stop));
   for (const Case& c : cases) {
     EXPECT_EQ(sentence_ends_after(step.context, c.token, c.sentence), c.ends)
         << c.token << " in " << c.sentence;

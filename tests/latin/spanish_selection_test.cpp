@@ -10,6 +10,7 @@
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
 #include "support/latin_context.h"
+#include "support/records.h"
 
 namespace phx {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(SpanishSelection, AdjectiveTest) {
       {"tecnologia", false},
       {"camiones", false},
   };
-  testing::StepContext step(kSpanishLanguage, *stop_);
+  testing::StepContext step(kSpanishLanguage, testing::record_of(stop_));
   for (const Case& c : cases) {
     EXPECT_EQ(is_spanish_adjective(step.context, c.word), c.adjective) << c.word;
   }
@@ -106,7 +107,7 @@ TEST_F(SpanishSelection, PhrasesThatBeginWithAnAdjectiveAreTurnedOrDropped) {
       {"nueva tecnologia digital", "nueva tecnolog\xED" "a digital", false, "", ""},
       {"cafe con leche", "caf\xE9 con leche", true, "cafe con leche", "caf\xE9 con leche"},
   };
-  testing::StepContext step(kSpanishLanguage, *stop_);
+  testing::StepContext step(kSpanishLanguage, testing::record_of(stop_));
   for (const Case& c : cases) {
     PhraseBuffer variant(c.variant);
     PhraseBuffer display(c.display);

@@ -9,6 +9,7 @@
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
 #include "support/latin_context.h"
+#include "support/records.h"
 #include "text/folding.h"
 
 namespace phx {
@@ -21,7 +22,7 @@ class SpanishWordFilter : public ::testing::Test {
 
   static std::string normal_of(const std::string& token) {
     PhraseBuffer normal;
-    testing::StepContext step(kSpanishLanguage, *stop_);
+    testing::StepContext step(kSpanishLanguage, testing::record_of(stop_));
     normalise_spanish_word(step.context, token, normal);
     return std::string(normal.view());
   }
@@ -160,7 +161,7 @@ TEST_F(SpanishWordFilter, TableOfTokens) {
 }
 
 TEST_F(SpanishWordFilter, AccentedExceptionsAreStoredFoldedToo) {
-  const LatinWordLists& lists = stop_->latin[kSpanish];
+  const LatinWordLists& lists = testing::record_of(stop_).latin[kSpanish];
   for (const char* word : {"aleman", "cafe", "bebe", "lider", "quiza", "esqui"}) {
     std::int32_t value = -1;
     ASSERT_EQ(lists.verbs.get_int(word, &value), 0) << word;

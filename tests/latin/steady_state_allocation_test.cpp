@@ -15,8 +15,11 @@
 #include "latin/french.h"
 #include "latin/latin_reader.h"
 #include "phx_api.h"
+#include "support/records.h"
 
 namespace {
+
+using phx::testing::record_of;
 
 std::atomic<long> allocations{0};
 
@@ -72,12 +75,12 @@ TEST_P(SteadyState, RepeatedTextAllocatesNothing) {
   // The first pass adds the candidates (which the counter must see), the
   // second their second positions.
   const long at_start = allocations.load();
-  ASSERT_EQ(read_latin_buffer(*c.language, *doc, *stop, c.text), 0);
+  ASSERT_EQ(read_latin_buffer(*c.language, *doc, record_of(stop), c.text), 0);
   EXPECT_GT(allocations.load(), at_start) << "allocations are not counted";
-  ASSERT_EQ(read_latin_buffer(*c.language, *doc, *stop, c.text), 0);
+  ASSERT_EQ(read_latin_buffer(*c.language, *doc, record_of(stop), c.text), 0);
   const long before = allocations.load();
   for (int pass = 0; pass < 20; ++pass) {
-    ASSERT_EQ(read_latin_buffer(*c.language, *doc, *stop, c.text), 0);
+    ASSERT_EQ(read_latin_buffer(*c.language, *doc, record_of(stop), c.text), 0);
   }
   EXPECT_EQ(allocations.load() - before, 0) << c.name;
   EXPECT_GT(doc->candidate_total, 10);

@@ -9,9 +9,12 @@
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
 #include "support/latin_context.h"
+#include "support/records.h"
 
 namespace phx {
 namespace {
+
+using phx::testing::record_of;
 
 class WordFilterTest : public ::testing::Test {
  protected:
@@ -20,7 +23,7 @@ class WordFilterTest : public ::testing::Test {
 
   static std::string normal_of(const std::string& token) {
     PhraseBuffer normal;
-    testing::StepContext step(kEnglishLanguage, *stop_);
+    testing::StepContext step(kEnglishLanguage, record_of(stop_));
     normalise_word(step.context, token, normal);
     return std::string(normal.view());
   }

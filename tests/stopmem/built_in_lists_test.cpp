@@ -8,8 +8,11 @@
 #include "data/word_lists.h"
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/records.h"
 
 namespace {
+
+using phx::testing::record_of;
 
 using L = phx::LatinWordLists;
 
@@ -69,7 +72,7 @@ TEST_F(BuiltInLists, EveryListHasItsSizeAndDistinctCount) {
   for (const ListSize& size : sizes) {
     SCOPED_TRACE(size.name);
     EXPECT_EQ(size.list->entries, size.entries);
-    const phx::TextTable& table = size.table(*stop);
+    const phx::TextTable& table = size.table(record_of(stop));
     if (size.distinct >= 0) {
       EXPECT_EQ(table.entry_count, size.distinct);
     } else {
@@ -142,7 +145,7 @@ TEST_F(BuiltInLists, EveryNamedEntryIsThere) {
   };
   for (const Named& list : named) {
     for (const std::string& entry : list.entries) {
-      EXPECT_TRUE(list.table(*stop).has(entry)) << list.name << ": " << entry;
+      EXPECT_TRUE(list.table(record_of(stop)).has(entry)) << list.name << ": " << entry;
     }
   }
 }
@@ -150,16 +153,16 @@ TEST_F(BuiltInLists, EveryNamedEntryIsThere) {
 TEST_F(BuiltInLists, SpanishExceptionsHoldValueZero) {
   for (const char* word : {"abdomen", "alem\xE1n", "volumen", "tambien", "qu\xE9"}) {
     std::int32_t value = -1;
-    ASSERT_EQ(stop->latin[phx::kSpanish].verbs.get_int(word, &value), 0) << word;
+    ASSERT_EQ(record_of(stop).latin[phx::kSpanish].verbs.get_int(word, &value), 0) << word;
     EXPECT_EQ(value, 0) << word;
   }
   for (const char* word : {"animal", "vegetales", "se\xF1" "al", "l\xED" "quidos"}) {
     std::int32_t value = -1;
-    ASSERT_EQ(stop->latin[phx::kSpanish].adjectives.get_int(word, &value), 0) << word;
+    ASSERT_EQ(record_of(stop).latin[phx::kSpanish].adjectives.get_int(word, &value), 0) << word;
     EXPECT_EQ(value, 0) << word;
   }
   std::int32_t value = -1;
-  ASSERT_EQ(stop->latin[phx::kSpanish].verbs.get_int("abandona", &value), 0);
+  ASSERT_EQ(record_of(stop).latin[phx::kSpanish].verbs.get_int("abandona", &value), 0);
   EXPECT_EQ(value, 1);
 }
 
@@ -185,15 +188,15 @@ TEST_F(BuiltInLists, FilterTablesGiveTheirReplacementTexts) {
       {member<&StopMemory::HtmlTagTable>, "/b", ""},
   };
   for (const Replacement& r : replacements) {
-    const phx::TermValue* value = r.table(*stop).find(r.key);
+    const phx::TermValue* value = r.table(record_of(stop)).find(r.key);
     ASSERT_NE(value, nullptr) << r.key;
     EXPECT_EQ(value->text_view(), r.text) << r.key;
   }
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#031"));
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#256"));
-  EXPECT_TRUE(stop->HtmlEntityTable.has("#100"));
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#0100"));
-  EXPECT_FALSE(stop->HtmlEntityTable.has("#5"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#031"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#256"));
+  EXPECT_TRUE(record_of(stop).HtmlEntityTable.has("#100"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#0100"));
+  EXPECT_FALSE(record_of(stop).HtmlEntityTable.has("#5"));
 }
 
 TEST_F(BuiltInLists, ListsAreLatinOneLowerCaseWithoutStrayCharacters) {
@@ -215,6 +218,75 @@ TEST_F(BuiltInLists, ListsAreLatinOneLowerCaseWithoutStrayCharacters) {
       }
       EXPECT_EQ(entry.find("  "), std::string_view::npos) << entry;
     });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct WideListSize {
+  const char* name;
+  const phx::data::WideList* list;
+  phx::WideTable StopMemory::*table;
+  std::uint32_t entries;
+  std::int32_t distinct;
+  std::int32_t StopMemory::*longest;  // null where the loader records none
+  std::int32_t longest_units;
+};
+
+TEST_F(BuiltInLists, JapaneseListsHaveTheirSizesAndLongestEntries) {
+  using S = StopMemory;
+  namespace d = phx::data;
+  const WideListSize sizes[] = {
+      {"JapaneseStopPhrases", &d::kJapaneseStopPhrases, &S::JapaneseStopPhrases, 247, 246, nullptr, 0},
+      {"JapaneseTimeWords", &d::kJapaneseTimeWords, &S::JapaneseTimeWords, 154, 154,
+       &S::JapaneseTimeWordsMax, 4},
+      {"JapaneseNumerals", &d::kJapaneseNumerals, &S::JapaneseNumerals, 41, 41, nullptr, 0},
+      {"JapaneseCounters", &d::kJapaneseCounters, &S::JapaneseCounters, 249, -1,
+       &S::JapaneseCountersMax, 8},
+      {"JapaneseConnectives", &d::kJapaneseConnectives, &S::JapaneseConnectives, 135, -1,
+       &S::JapaneseConnectivesMax, 7},
+  };
+  for (const WideListSize& size : sizes) {
+    SCOPED_TRACE(size.name);
+    EXPECT_EQ(size.list->entries, size.entries);
+    const phx::WideTable& table = record_of(stop).*size.table;
+    if (size.distinct >= 0) {
+      EXPECT_EQ(table.entry_count, size.distinct);
+    } else {
+      EXPECT_LT(table.entry_count, static_cast<std::int32_t>(size.entries));
+    }
+    if (size.longest != nullptr) {
+      EXPECT_EQ(record_of(stop).*size.longest, size.longest_units);
+    }
+  }
+}
+
+TEST_F(BuiltInLists, JapaneseNamedEntriesAreThere) {
+  struct WideNamed {
+    phx::WideTable StopMemory::*table;
+    std::vector<std::u16string> entries;
+  };
+  const WideNamed named[] = {
+      {&StopMemory::JapaneseNumerals, {u"0", u"\uFF19", u"\u3007", u"\u5146", u".", u"\u4F55"}},
+      {&StopMemory::JapaneseCounters,
+       {u"\u53F0", u"\u30AA\u30F3\u30B0\u30B9\u30C8\u30ED\u30FC\u30E0", u"G HD", u"MB RAM",
+        u"\uFF4B\uFF4D", u"\u30F6\u6708"}},
+      {&StopMemory::JapaneseTimeWords,
+       {u"\u4ECA\u5E74\u5EA6", u"\u660E\u660E\u5F8C\u65E5", u"\u4EE5\u5F80", u"\u540C\u65E5"}},
+      {&StopMemory::JapaneseConnectives,
+       {u"\u2460", u"\u2473", u"\u3060\u304B\u3089\u3068\u3044\u3063\u3066", u"\u6545\u306B"}},
+      {&StopMemory::JapaneseStopPhrases,
+       {u"\uFF46\uFF49\uFF47",
+        u"\uFF41\uFF4C\uFF4C\u3000\uFF52\uFF49\uFF47\uFF48\uFF54\uFF53\u3000\uFF52\uFF45\uFF53"
+        u"\uFF45\uFF52\uFF56\uFF45\uFF44",
+        u"\uFF4C\uFF54\uFF44", u"\u5834\u5408"}},
+  };
+  for (const WideNamed& list : named) {
+    for (const std::u16string& entry : list.entries) {
+      EXPECT_TRUE((record_of(stop).*list.table).has(entry)) << entry.size();
+    }
   }
 }
 

@@ -7,8 +7,11 @@
 
 #include "phx_api.h"
 #include "stopmem/stop_memory.h"
+#include "support/records.h"
 
 namespace {
+
+using phx::testing::record_of;
 
 class UserWords : public ::testing::Test {
  protected:
@@ -67,30 +70,30 @@ TEST_F(UserWords, StopWordChecks) {
   }
   EXPECT_EQ(PhxAddStopWord(stop, 1, 0, nullptr), 7);
   EXPECT_EQ(PhxAddStopWord(stop, 6, 2, nullptr), 16);
-  EXPECT_TRUE(stop->latin[phx::kEnglish].stop_words.has("data-base"));
-  EXPECT_TRUE(stop->latin[phx::kEnglish].stop_words.has("caf\xE9"));
-  EXPECT_FALSE(stop->latin[phx::kEnglish].stop_words.has("Data"));
-  EXPECT_TRUE(stop->KoreanStopWords.has(u"\uAC00\uB098"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kEnglish].stop_words.has("data-base"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kEnglish].stop_words.has("caf\xE9"));
+  EXPECT_FALSE(record_of(stop).latin[phx::kEnglish].stop_words.has("Data"));
+  EXPECT_TRUE(record_of(stop).KoreanStopWords.has(u"\uAC00\uB098"));
 }
 
 TEST_F(UserWords, GermanAndSpanishWordsAreAlsoStoredFolded) {
   ASSERT_EQ(PhxAddStopWord(stop, 4, 0, "gr\xF6\xDF" "e"), 0);
-  EXPECT_TRUE(stop->latin[phx::kGerman].stop_words.has("gr\xF6\xDF" "e"));
-  EXPECT_TRUE(stop->latin[phx::kGerman].stop_words.has("grosse"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kGerman].stop_words.has("gr\xF6\xDF" "e"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kGerman].stop_words.has("grosse"));
   ASSERT_EQ(PhxAddStopWord(stop, 5, 0, "educaci\xF3n"), 0);
-  EXPECT_TRUE(stop->latin[phx::kSpanish].stop_words.has("educaci\xF3n"));
-  EXPECT_TRUE(stop->latin[phx::kSpanish].stop_words.has("educacion"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kSpanish].stop_words.has("educaci\xF3n"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kSpanish].stop_words.has("educacion"));
   ASSERT_EQ(PhxAddStopPhrase(stop, 5, 0, "a\xF1o"), 0);
-  EXPECT_TRUE(stop->latin[phx::kSpanish].stop_phrases.has("a\xF1o"));  // n with tilde is kept when folding
+  EXPECT_TRUE(record_of(stop).latin[phx::kSpanish].stop_phrases.has("a\xF1o"));  // n with tilde is kept when folding
   ASSERT_EQ(PhxAddStopPhrase(stop, 5, 0, "\xE1rea de trabajo"), 0);
-  EXPECT_TRUE(stop->latin[phx::kSpanish].stop_phrases.has("area de trabajo"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kSpanish].stop_phrases.has("area de trabajo"));
   ASSERT_EQ(PhxAddStopPhrase(stop, 4, 0, "gro\xDF" "e st\xE4" "dte"), 0);
-  EXPECT_TRUE(stop->latin[phx::kGerman].stop_phrases.has("grosse stadte"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kGerman].stop_phrases.has("grosse stadte"));
   // A German word over 126 bytes is stored as given only.
   std::string long_word = std::string(126, 'x') + "\xFC";
   ASSERT_EQ(PhxAddStopWord(stop, 4, 0, long_word.c_str()), 0);
-  EXPECT_TRUE(stop->latin[phx::kGerman].stop_words.has(long_word));
-  EXPECT_FALSE(stop->latin[phx::kGerman].stop_words.has(std::string(126, 'x') + "u"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kGerman].stop_words.has(long_word));
+  EXPECT_FALSE(record_of(stop).latin[phx::kGerman].stop_words.has(std::string(126, 'x') + "u"));
 }
 
 TEST_F(UserWords, StopPhraseChecks) {
@@ -121,8 +124,8 @@ TEST_F(UserWords, StopPhraseChecks) {
   }
   EXPECT_EQ(PhxAddStopPhrase(stop, 1, 0, nullptr), 6);
   EXPECT_EQ(PhxAddStopPhrase(stop, 6, 6, nullptr), 15);
-  EXPECT_TRUE(stop->latin[phx::kEnglish].stop_phrases.has("solar energy"));
-  EXPECT_TRUE(stop->latin[phx::kFrench].stop_phrases.has("j ai"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kEnglish].stop_phrases.has("solar energy"));
+  EXPECT_TRUE(record_of(stop).latin[phx::kFrench].stop_phrases.has("j ai"));
 }
 
 TEST_F(UserWords, GoPhraseChecksAndLength) {
@@ -137,27 +140,27 @@ TEST_F(UserWords, GoPhraseChecksAndLength) {
   const std::string wide_too_long = ucs2(std::u16string(255, u'g'));
   EXPECT_EQ(PhxAddGoPhrase(stop, 2, 2, wide_longest.c_str(), 0), 0);
   EXPECT_EQ(PhxAddGoPhrase(stop, 2, 2, wide_too_long.c_str(), 0), 24);
-  EXPECT_EQ(stop->go_lists[phx::kEnglish].count, 1);
-  EXPECT_EQ(stop->go_lists[phx::kFrench].count, 1);
+  EXPECT_EQ(record_of(stop).go_lists[phx::kEnglish].count, 1);
+  EXPECT_EQ(record_of(stop).go_lists[phx::kFrench].count, 1);
 }
 
 TEST_F(UserWords, GoPhrasesKeepTheirOrderCountAndLatestMatchType) {
   ASSERT_EQ(PhxAddGoPhrase(stop, 1, 0, "Solar Energy", 3), 0);
   ASSERT_EQ(PhxAddGoPhrase(stop, 1, 0, "wind farm", 0), 0);
-  EXPECT_EQ(stop->go_lists[phx::kEnglish].count, 2);
-  stop->go_lists[phx::kEnglish].list.first();  // a reader walked the list meanwhile
+  EXPECT_EQ(record_of(stop).go_lists[phx::kEnglish].count, 2);
+  record_of(stop).go_lists[phx::kEnglish].list.first();  // a reader walked the list meanwhile
   ASSERT_EQ(PhxAddGoPhrase(stop, 1, 0, "Solar Energy", 17), 0);
-  EXPECT_EQ(stop->go_lists[phx::kEnglish].count, 3);
-  ASSERT_EQ(stop->go_lists[phx::kEnglish].list.size(), 3);
-  EXPECT_EQ(stop->go_lists[phx::kEnglish].list.at(0)->text_view(), "Solar Energy");  // not lower-cased
-  EXPECT_EQ(stop->go_lists[phx::kEnglish].list.at(1)->text_view(), "wind farm");
-  EXPECT_EQ(stop->go_lists[phx::kEnglish].list.at(2)->text_view(), "Solar Energy");
-  EXPECT_EQ(stop->go_lists[phx::kEnglish].table.entry_count, 2);
+  EXPECT_EQ(record_of(stop).go_lists[phx::kEnglish].count, 3);
+  ASSERT_EQ(record_of(stop).go_lists[phx::kEnglish].list.size(), 3);
+  EXPECT_EQ(record_of(stop).go_lists[phx::kEnglish].list.at(0)->text_view(), "Solar Energy");  // not lower-cased
+  EXPECT_EQ(record_of(stop).go_lists[phx::kEnglish].list.at(1)->text_view(), "wind farm");
+  EXPECT_EQ(record_of(stop).go_lists[phx::kEnglish].list.at(2)->text_view(), "Solar Energy");
+  EXPECT_EQ(record_of(stop).go_lists[phx::kEnglish].table.entry_count, 2);
   std::int32_t match = -1;
-  ASSERT_EQ(stop->go_lists[phx::kEnglish].table.get_int("Solar Energy", &match), 0);
+  ASSERT_EQ(record_of(stop).go_lists[phx::kEnglish].table.get_int("Solar Energy", &match), 0);
   EXPECT_EQ(match, 17);
-  EXPECT_EQ(phx::go_count(*stop, 1), 3);
-  EXPECT_EQ(phx::go_count(*stop, 2), 0);
+  EXPECT_EQ(phx::go_count(record_of(stop), 1), 3);
+  EXPECT_EQ(phx::go_count(record_of(stop), 2), 0);
 }
 
 TEST_F(UserWords, GoPhrasesOfEachLanguageGoToItsOwnList) {
@@ -165,11 +168,11 @@ TEST_F(UserWords, GoPhrasesOfEachLanguageGoToItsOwnList) {
   ASSERT_EQ(PhxAddGoPhrase(stop, 5, 0, "energ\xED" "a", 8), 0);
   ASSERT_EQ(PhxAddGoPhrase(stop, 6, 2, ucs2(u"\uD55C\uAD6D").c_str(), 2), 0);
   ASSERT_EQ(PhxAddGoPhrase(stop, 3, 2, ucs2(u"\u65E5\u672C").c_str(), 64), 0);
-  EXPECT_EQ(stop->go_lists[phx::kGerman].list.at(0)->text_view(), "Gr\xF6" "\xDF" "e");
-  EXPECT_TRUE(stop->go_lists[phx::kSpanish].table.has("energ\xED" "a"));
-  EXPECT_EQ(stop->go_lists[phx::kKorean].list.at(0)->wide_text_view(), u"\uD55C\uAD6D");
-  EXPECT_TRUE(stop->go_lists[phx::kJapanese].wide_table.has(u"\u65E5\u672C"));
-  EXPECT_EQ(stop->go_lists[phx::kEnglish].count + stop->go_lists[phx::kFrench].count, 0);
+  EXPECT_EQ(record_of(stop).go_lists[phx::kGerman].list.at(0)->text_view(), "Gr\xF6" "\xDF" "e");
+  EXPECT_TRUE(record_of(stop).go_lists[phx::kSpanish].table.has("energ\xED" "a"));
+  EXPECT_EQ(record_of(stop).go_lists[phx::kKorean].list.at(0)->wide_text_view(), u"\uD55C\uAD6D");
+  EXPECT_TRUE(record_of(stop).go_lists[phx::kJapanese].wide_table.has(u"\u65E5\u672C"));
+  EXPECT_EQ(record_of(stop).go_lists[phx::kEnglish].count + record_of(stop).go_lists[phx::kFrench].count, 0);
 }
 
 TEST(StopMemoryLifetime, ClearingAfterManyAdditionsReleasesEverything) {
@@ -183,7 +186,7 @@ TEST(StopMemoryLifetime, ClearingAfterManyAdditionsReleasesEverything) {
       ASSERT_EQ(PhxAddStopPhrase(stop, 4, 0, (word + " x").c_str()), 0);
       ASSERT_EQ(PhxAddGoPhrase(stop, 5, 0, word.c_str(), i % 128), 0);
     }
-    EXPECT_EQ(stop->go_lists[phx::kSpanish].count, 2000);
+    EXPECT_EQ(record_of(stop).go_lists[phx::kSpanish].count, 2000);
     EXPECT_EQ(PhxClearStopMemory(stop), 0);
   }
 }

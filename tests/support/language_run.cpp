@@ -1,5 +1,7 @@
 #include "support/language_run.h"
 
+#include "api/handles.h"
+
 #include <gtest/gtest.h>
 
 namespace phx::testing {
@@ -12,6 +14,7 @@ struct Cp437Letter {
 };
 constexpr Cp437Letter kCp437Letters[] = {
     {0xE9, 0x82}, {0xE8, 0x8A}, {0xFC, 0x81}, {0xE4, 0x84}, {0xF6, 0x94}, {0xC9, 0x90},
+    {0xDF, 0xE1}, {0xC4, 0x8E}, {0xD6, 0x99}, {0xDC, 0x9A},
     {0xE0, 0x85}, {0xE2, 0x83}, {0xE7, 0x87}, {0xEA, 0x88}, {0xEB, 0x89}, {0xEE, 0x8C},
     {0xEF, 0x8B}, {0xF4, 0x93}, {0xFB, 0x96}, {0xF9, 0x97},
     // Spanish: á í ó ú ñ Ñ ¿ ¡.
@@ -132,7 +135,7 @@ RunResult run_document(std::string_view latin1_text, const LanguageRun& run) {
   EXPECT_EQ(PhxGetDocumentProperties(doc, 1, &result.word_count), 0);
   EXPECT_EQ(PhxGetDocumentProperties(doc, 2, &result.content_word_count), 0);
   EXPECT_EQ(PhxGetDocumentProperties(doc, 3, &result.whole_document), 0);
-  if (run.inspect) run.inspect(doc);
+  if (run.inspect) run.inspect(phx::document_record(doc));  // the record behind the handle
   EXPECT_EQ(PhxClearDocumentMemory(doc), 0);
   if (stop != run.shared_stop) {
     EXPECT_EQ(PhxClearStopMemory(stop), 0);

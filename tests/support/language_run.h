@@ -39,7 +39,7 @@ struct LanguageRun {
   // Highlights: whether to ask for them, and their type.
   bool highlights = false;
   int highlight_type = 0;
-  // Called on the document after its end, before it is cleared.
+  // Called with the document's record after its end, before it is cleared.
   std::function<void(DocumentMemory*)> inspect;
 };
 

@@ -21,7 +21,7 @@ import json
 import re
 import sys
 
-from latin_lists import (bad_chars, cache_path, read_curated, read_curated_words,
+from wordlist_io import (bad_chars, cache_path, read_curated, read_curated_words,
                          unique, write_list)
 
 HUNSPELL = ('deb', 'hunspell-fr-classical', 'usr', 'share', 'hunspell')
@@ -167,7 +167,7 @@ def make_stop_phrases(lex):
         if not forms:
             sys.exit(f'stop phrase lemma {lemma!r} not in fr.dic as noun or adjective')
         out.extend(with_unaccented(entries_of(forms, lemma)))
-    out.extend(read_curated('french', 'stop_phrases_multiword.txt'))
+    out.extend(read_curated('french', 'stop_phrases_multiword.txt', remarks=True))
     return out
 
 
@@ -190,12 +190,12 @@ def make_stop_words():
 
 def main():
     lex = Lexicon()
-    write_list('french/stop_phrases.txt', make_stop_phrases(lex))
-    write_list('french/stop_words.txt', make_stop_words())
-    write_list('french/link_words.txt', read_curated('french', 'link_words.txt'))
-    write_list('french/pronouns.txt', read_curated('french', 'pronouns.txt'))
-    write_list('french/verbs.txt', make_verbs(lex))
-    write_list('french/abbreviations.txt', read_curated('french', 'abbreviations.txt'))
+    write_list('french/stop_phrases.txt', make_stop_phrases(lex), entry_chars_only=True)
+    write_list('french/stop_words.txt', make_stop_words(), entry_chars_only=True)
+    write_list('french/link_words.txt', read_curated('french', 'link_words.txt', remarks=True), entry_chars_only=True)
+    write_list('french/pronouns.txt', read_curated('french', 'pronouns.txt', remarks=True), entry_chars_only=True)
+    write_list('french/verbs.txt', make_verbs(lex), entry_chars_only=True)
+    write_list('french/abbreviations.txt', read_curated('french', 'abbreviations.txt', remarks=True), entry_chars_only=True)
 
 
 if __name__ == '__main__':

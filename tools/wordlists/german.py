@@ -15,7 +15,7 @@ every run.
 import json
 import sys
 
-from latin_lists import (bad_chars, cache_path, read_curated,
+from wordlist_io import (bad_chars, cache_path, read_curated,
                          read_curated_words, unique, write_list)
 
 STOPWORDS_ISO = ('npm', 'stopwords-iso', 'stopwords-iso.json')
@@ -128,7 +128,7 @@ def make_verbs():
     """Forms of each verb, verb by verb, each followed by its folded copy."""
     skip = set(read_curated_words('german', 'verb_form_exclusions.txt'))
     out = []
-    for line in read_curated('german', 'verbs.txt'):
+    for line in read_curated('german', 'verbs.txt', remarks=True):
         entries = [line] if _is_table_line(line) else line.split()
         for entry in entries:
             out.extend(f for f in with_folded(verb_forms(entry)) if f not in skip)
@@ -176,12 +176,11 @@ def make_stop_phrases():
 
 
 def main():
-    write_list('german/stop_words.txt', make_stop_words())
-    write_list('german/stop_phrases.txt', make_stop_phrases())
-    write_list('german/verbs.txt', make_verbs())
-    write_list('german/adjective_endings.txt',
-               read_curated('german', 'adjective_endings.txt'))
-    write_list('german/abbreviations.txt', read_curated('german', 'abbreviations.txt'))
+    write_list('german/stop_words.txt', make_stop_words(), entry_chars_only=True)
+    write_list('german/stop_phrases.txt', make_stop_phrases(), entry_chars_only=True)
+    write_list('german/verbs.txt', make_verbs(), entry_chars_only=True)
+    write_list('german/adjective_endings.txt', read_curated('german', 'adjective_endings.txt', remarks=True), entry_chars_only=True)
+    write_list('german/abbreviations.txt', read_curated('german', 'abbreviations.txt', remarks=True), entry_chars_only=True)
 
 
 if __name__ == '__main__':

@@ -1,8 +1,9 @@
-"""Small helpers shared by the English, Spanish and filter-table generators.
+"""Helpers shared by every word-list generator and checker.
 
-A list file is UTF-8 text, one entry a line, LF line ends, a final newline, no
-comments and no blank lines, entries in load order. Tables whose values are texts
-are written as `key<TAB>value`, the value with C-style escapes.
+A list file under engine/data is UTF-8 text, one entry a line, LF line ends, a
+final newline, no comments and no blank lines, entries in load order. Every entry
+must be representable in Latin-1. Tables whose values are texts are written as
+`key<TAB>value`, the value with C-style escapes.
 """
 import os
 import sys
@@ -25,6 +26,14 @@ def cache_path(*parts):
     return path
 
 
+def deb_version(package):
+    return source_version('deb', package)
+
+
+def npm_version(package):
+    return source_version('npm', package)
+
+
 def source_version(kind, package):
     """Version of a fetched package, as recorded by fetch_sources.sh."""
     base = os.path.join(CACHE, kind, package)
@@ -35,13 +44,20 @@ def source_version(kind, package):
     return '?'
 
 
-def read_curated(*parts):
+def read_curated(*parts, remarks=False):
     """Entries of a curated text file: one a line; '#' starts a comment line;
-    blank lines are skipped; surrounding blanks are kept only inside the entry."""
+    blank lines are skipped. With `remarks`, '  # ...' after an entry is a
+    remark and the entry is stripped; otherwise surrounding blanks are kept."""
     path = os.path.join(CURATED, *parts)
     out = []
     with open(path, encoding='utf-8') as f:
         for line in f:
+            if remarks:
+                line = line.split('  #', 1)[0].rstrip()
+                if not line.strip() or line.lstrip().startswith('#'):
+                    continue
+                out.append(line.strip())
+                continue
             line = line.rstrip('\n')
             if not line.strip() or line.lstrip().startswith('#'):
                 continue
@@ -54,6 +70,25 @@ def read_words(*parts):
     return [w.strip() for w in read_curated(*parts)]
 
 
+def read_curated_words(*parts):
+    """A curated file with remarks whose lines may hold several blank-separated
+    words."""
+    return [w for line in read_curated(*parts, remarks=True) for w in line.split()]
+
+
+def bad_chars(entry):
+    """Characters of an entry outside ENTRY_CHARS (a single space between
+    words is allowed)."""
+    if entry != entry.strip() or '  ' in entry:
+        return {' '}
+    return {c for c in entry if c not in ENTRY_CHARS and c != ' '}
+
+
+def unique(items):
+    """Items in first-seen order without repeats."""
+    return list(dict.fromkeys(items))
+
+
 def check_latin1(entries, where):
     for e in entries:
         try:
@@ -62,17 +97,23 @@ def check_latin1(entries, where):
             sys.exit(f'{where}: entry {e!r} is not Latin-1')
 
 
-def write_list(relpath, entries):
-    """Write a keys-only list under engine/data."""
+def write_list(relpath, entries, entry_chars_only=False):
+    """Write a keys-only list under engine/data and report its size. With
+    `entry_chars_only`, every entry must pass bad_chars()."""
     check_latin1(entries, relpath)
     for e in entries:
-        if not e or '\n' in e or '\t' in e:
+        if not e or '\n' in e or '\t' in e or (entry_chars_only and bad_chars(e)):
             sys.exit(f'{relpath}: bad entry {e!r}')
     path = os.path.join(DATA, relpath)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'w', encoding='utf-8', newline='\n') as f:
         f.write(''.join(e + '\n' for e in entries))
     print(f'{relpath}: {len(entries)} entries, {len(set(entries))} distinct')
+
+
+def read_list(relpath):
+    with open(os.path.join(DATA, relpath), encoding='utf-8', newline='') as f:
+        return f.read()
 
 
 def escape_value(raw):

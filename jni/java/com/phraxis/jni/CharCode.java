@@ -7,13 +7,13 @@ import java.nio.charset.Charset;
  * Java charsets that encode and decode the same bytes.
  *
  * <p>English, French, German and Spanish (and automatic identification)
- * accept {@link #LATIN_1}, {@link #CP437} and {@link #UCS2}; Japanese accepts
+ * accept {@link #LATIN1}, {@link #CP437} and {@link #UCS2}; Japanese accepts
  * {@link #UCS2}, {@link #SHIFT_JIS}, {@link #JIS} and {@link #EUC_JP}; Korean
  * accepts {@link #UCS2}, {@link #KSC} and {@link #JOHAP}.
  */
 public enum CharCode {
   /** ISO Latin-1 (ISO-8859-1). */
-  LATIN_1(0, "ISO-8859-1"),
+  LATIN1(0, "ISO-8859-1"),
   /** MS-DOS code page 437. */
   CP437(1, "IBM437"),
   /** UCS2, 16-bit units in little-endian order, without byte-order mark. */

@@ -14,7 +14,7 @@ import java.util.List;
  * <pre>{@code
  * try (StopMemory stop = new StopMemory();
  *      DocumentMemory doc = new DocumentMemory()) {
- *   doc.setLanguage(Language.ENGLISH).setInputCode(CharCode.LATIN_1);
+ *   doc.setLanguage(Language.ENGLISH).setInputCode(CharCode.LATIN1);
  *   doc.read(stop, bytes);            // as many buffers as you like
  *   doc.signalEnd(stop);
  *   for (int i = 0; i < doc.phraseCount(); i++) {
@@ -38,11 +38,11 @@ public final class DocumentMemory implements AutoCloseable {
   /** Highlight type bit: highlights in document order. */
   public static final int HIGHLIGHT_DOCUMENT_ORDER = 2;
   /** Highlight type bit: keep elided text. */
-  public static final int HIGHLIGHT_KEEP_ELIDED = 4;
+  public static final int HIGHLIGHT_KEEP_ELIDED_TEXT = 4;
   /** Highlight type bit: key phrases in bold. */
   public static final int HIGHLIGHT_BOLD_PHRASES = 8;
   /** Highlight type bit: elided text in grey (implies keeping it). */
-  public static final int HIGHLIGHT_GREY_ELIDED = 16;
+  public static final int HIGHLIGHT_GREY_ELIDED_TEXT = 16;
 
   // Read and written by the native bridge; the names and types are fixed.
   long lng_document_mem_ptr;
@@ -50,7 +50,7 @@ public final class DocumentMemory implements AutoCloseable {
   // The output code last accepted by the engine: decides how long a text is.
   int int_output_code;
 
-  private CharCode inputCode = CharCode.LATIN_1;
+  private CharCode inputCode = CharCode.LATIN1;
 
   /**
    * Creates a document memory: automatic language, Latin-1 in and out, seven

@@ -18,6 +18,21 @@ import java.util.Arrays;
  * <p>Not thread-safe: words must not be added while documents are read.
  */
 public final class StopMemory implements AutoCloseable {
+  /** Match type bit of a go phrase: case-sensitive. */
+  public static final int MATCH_CASE_SENSITIVE = 1;
+  /** Match type bit: whole words only. */
+  public static final int MATCH_WHOLE_WORDS = 2;
+  /** Match type bit: full- and halfwidth forms differ (Japanese and Korean). */
+  public static final int MATCH_WIDTH_SENSITIVE = 4;
+  /** Match type bit: accents are significant. */
+  public static final int MATCH_ACCENTS_SIGNIFICANT = 8;
+  /** Match type bit: failing that, word by word. */
+  public static final int MATCH_WORD_BY_WORD = 16;
+  /** Match type bit: failing that, ignoring blanks. */
+  public static final int MATCH_IGNORING_BLANKS = 32;
+  /** Match type bit: kana-normalising (Japanese). */
+  public static final int MATCH_KANA_NORMALISING = 64;
+
   static {
     NativeLibrary.load();
   }

@@ -262,7 +262,7 @@ public final class BridgeTest {
       outerStop = stop;
       outerDoc = doc;
       check.equal(Language.AUTOMATIC, doc.language(), "language at creation");
-      check.equal(CharCode.LATIN_1, doc.outputCode(), "output code at creation");
+      check.equal(CharCode.LATIN1, doc.outputCode(), "output code at creation");
       doc.setLanguage(Language.SPANISH).setNumberPhrases(2.2).setHighlightType(16);
       check.equal(Language.SPANISH, doc.language(), "language set");
       doc.setOutputCode(CharCode.UCS2);
@@ -278,7 +278,7 @@ public final class BridgeTest {
 
       stop.addStopWord(Language.ENGLISH, "widget");
       stop.addStopPhrase(Language.ENGLISH, "tidal basin");
-      stop.addStopWord(Language.ENGLISH, CharCode.LATIN_1, "gadget".getBytes(StandardCharsets.ISO_8859_1));
+      stop.addStopWord(Language.ENGLISH, CharCode.LATIN1, "gadget".getBytes(StandardCharsets.ISO_8859_1));
       PhraxisException error =
           check.throwsEngineError(7, () -> stop.addStopWord(Language.ENGLISH, "Widget"), "capital");
       if (error != null) {
@@ -342,18 +342,18 @@ public final class BridgeTest {
 
   private void roundTrips() throws Exception {
     String tidal = "tidal_power.txt";
-    Reading latin1 = new Reading(tidal, Language.ENGLISH, CharCode.LATIN_1, CharCode.LATIN_1, true,
+    Reading latin1 = new Reading(tidal, Language.ENGLISH, CharCode.LATIN1, CharCode.LATIN1, true,
         false, 4096, null);
-    Reading ucs2Out = new Reading(tidal, Language.ENGLISH, CharCode.LATIN_1, CharCode.UCS2, true,
+    Reading ucs2Out = new Reading(tidal, Language.ENGLISH, CharCode.LATIN1, CharCode.UCS2, true,
         false, 100, null);
     Reading ucs2InOut = new Reading(tidal, Language.ENGLISH, CharCode.UCS2, CharCode.UCS2, true,
         false, 64, null);
-    Reading cp437 = new Reading(tidal, Language.ENGLISH, CharCode.LATIN_1, CharCode.CP437, false,
+    Reading cp437 = new Reading(tidal, Language.ENGLISH, CharCode.LATIN1, CharCode.CP437, false,
         false, 1000, null);
-    Reading automatic = new Reading(tidal, Language.AUTOMATIC, CharCode.LATIN_1, CharCode.LATIN_1,
+    Reading automatic = new Reading(tidal, Language.AUTOMATIC, CharCode.LATIN1, CharCode.LATIN1,
         true, false, 333, null);
-    Reading html = new Reading("honey_bees.html", Language.ENGLISH, CharCode.LATIN_1,
-        CharCode.LATIN_1, true, true, 512, null);
+    Reading html = new Reading("honey_bees.html", Language.ENGLISH, CharCode.LATIN1,
+        CharCode.LATIN1, true, true, 512, null);
     Results latin1Results = roundTrip(latin1);
     Results ucs2Results = roundTrip(ucs2Out);
     Results ucs2InResults = roundTrip(ucs2InOut);
@@ -390,12 +390,24 @@ public final class BridgeTest {
     check.equal(ucs2Results.dump, ucs2InResults.dump, "UCS2 input reads like Latin-1 input");
     check.equal(latin1Results.phraseStrings, ucs2Results.phraseStrings, "phrases() in both codes");
 
+    // A German document: umlauts reach Java in both output codes.
+    Results german = roundTrip(new Reading("bahn_de.txt", Language.GERMAN, CharCode.LATIN1,
+        CharCode.UCS2, true, false, 256, null));
+    for (String phrase : List.of("Strecke", "G\u00fcterz\u00fcge")) {
+      check.isTrue(german.phraseStrings.contains(phrase),
+          "'" + phrase + "' among " + german.phraseStrings);
+    }
+    Results germanLatin1 = roundTrip(new Reading("bahn_de.txt", Language.AUTOMATIC,
+        CharCode.LATIN1, CharCode.LATIN1, true, false, 700, null));
+    check.equal(german.phraseStrings, germanLatin1.phraseStrings,
+        "German identified automatically, in Latin-1");
+
     // A French document, with the language set and identified: the same
     // phrases, scores and highlights, and elided phrases shown whole.
     String maree = "maree_rance.txt";
-    Results french = roundTrip(new Reading(maree, Language.FRENCH, CharCode.LATIN_1,
+    Results french = roundTrip(new Reading(maree, Language.FRENCH, CharCode.LATIN1,
         CharCode.UCS2, true, false, 256, null));
-    Results identified = roundTrip(new Reading(maree, Language.AUTOMATIC, CharCode.LATIN_1,
+    Results identified = roundTrip(new Reading(maree, Language.AUTOMATIC, CharCode.LATIN1,
         CharCode.UCS2, true, false, 100, null));
     check.isTrue(french.phrases.size() >= 3, "a French document gives key phrases");
     check.isTrue(french.phraseStrings.contains("usine mar\u00e9motrice"),
@@ -405,9 +417,9 @@ public final class BridgeTest {
     // A Spanish document, likewise: linking words inside phrases, accents as
     // written.
     String riego = "riego_goteo.txt";
-    Results spanish = roundTrip(new Reading(riego, Language.SPANISH, CharCode.LATIN_1,
+    Results spanish = roundTrip(new Reading(riego, Language.SPANISH, CharCode.LATIN1,
         CharCode.UCS2, true, false, 256, null));
-    Results identifiedSpanish = roundTrip(new Reading(riego, Language.AUTOMATIC, CharCode.LATIN_1,
+    Results identifiedSpanish = roundTrip(new Reading(riego, Language.AUTOMATIC, CharCode.LATIN1,
         CharCode.UCS2, true, false, 100, null));
     check.isTrue(spanish.phrases.size() >= 3, "a Spanish document gives key phrases");
     check.isTrue(spanish.phraseStrings.contains("agua del r\u00edo"),
@@ -418,8 +430,8 @@ public final class BridgeTest {
     // A stop phrase added through Java (as UCS2) and through C (as Latin-1)
     // removes the same phrase.
     String stopPhrase = "tidal power";
-    Results stopped = roundTrip(new Reading(tidal, Language.ENGLISH, CharCode.LATIN_1,
-        CharCode.LATIN_1, true, false, 4096, stopPhrase));
+    Results stopped = roundTrip(new Reading(tidal, Language.ENGLISH, CharCode.LATIN1,
+        CharCode.LATIN1, true, false, 4096, stopPhrase));
     check.isTrue(!stopped.phraseStrings.contains(stopPhrase),
         "stop phrase '" + stopPhrase + "' left out of " + stopped.phraseStrings);
   }

@@ -1,0 +1,23 @@
+# Type hints of the extension module; use the phraxis package instead.
+from typing import List, Optional, Sequence, Union
+import os
+
+from ._types import Error, Result
+
+_Text = Union[str, bytes, bytearray]
+_Path = Union[str, bytes, os.PathLike]
+
+class Engine:
+    def __init__(self, lang: str, fallback_lang: Optional[str], n: float, format: str,
+                 text_filter: bool, highlights: bool, highlight_type: int,
+                 encoding: Optional[str], stop_words: List[str], stop_phrases: List[str],
+                 go_phrases: List[str], go_match: int) -> None: ...
+    def extract(self, text: _Text) -> Result: ...
+    def extract_file(self, path: _Path, format: str) -> Result: ...
+    def extract_many(self, texts: Sequence[_Text], threads: int,
+                     keep_errors: bool) -> List[Union[Result, Error]]: ...
+    def extract_files(self, paths: Sequence[_Path], threads: int, keep_errors: bool,
+                      format: str) -> List[Union[Result, Error]]: ...
+    def native_seconds(self, texts: Sequence[_Text], threads: int) -> float: ...
+
+def error_message(code: int) -> str: ...
