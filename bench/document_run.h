@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,20 @@ inline std::string corpus_document(const char* folder, const char* name) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The documents one after another, over and over, cut to `bytes` at a space:
+// streams of one size for every language, whatever its corpus holds.
+inline std::string corpus_of_size(const char* folder, std::initializer_list<const char*> names,
+                                  std::size_t bytes) {
+  std::string all;
+  while (all.size() < bytes) {
+    const std::size_t before = all.size();
+    for (const char* name : names) all += corpus_document(folder, name) + "\n\n";
+    if (all.size() == before) break;  // nothing could be read
+  }
+  if (all.size() > bytes) all.resize(all.rfind(' ', bytes));
+  return all;
 }
 
 inline StopMemory* shared_stop() {

@@ -59,4 +59,13 @@ void BM_EnglishLongStream(benchmark::State& state) {
 }
 BENCHMARK(BM_EnglishLongStream)->Arg(0)->Arg(1)->ArgName("highlights");
 
+// The short documents in turn, 20 000 bytes, as spanish_bench reads its own:
+// the two languages compared on streams made alike.
+void BM_EnglishCorpusStream(benchmark::State& state) {
+  static const std::string text = phx_bench::corpus_of_size(
+      "english", {"abstract_networks.txt", "news_storage.txt"}, 20000);
+  read_english(state, text, false, state.range(0) != 0);
+}
+BENCHMARK(BM_EnglishCorpusStream)->Arg(0)->Arg(1)->ArgName("highlights");
+
 }  // namespace

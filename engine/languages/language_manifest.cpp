@@ -9,6 +9,7 @@
 #include "latin/french.h"
 #include "latin/german.h"
 #include "latin/latin_pipeline.h"
+#include "latin/spanish.h"
 #include "text/char_codes.h"
 
 namespace phx {
@@ -26,7 +27,7 @@ constexpr LanguageEntry kLanguages[] = {
     {kFrench, "French", "fr", kLatinCodes, kLatin1, true, &kLatinPipeline, &kFrenchLanguage},
     {kJapanese, "Japanese", "ja", kJapaneseCodes, kShiftJis, false, &kJapanesePipeline, nullptr},
     {kGerman, "German", "de", kLatinCodes, kLatin1, true, &kLatinPipeline, &kGermanLanguage},
-    {kSpanish, "Spanish", "es", kLatinCodes, kLatin1, true, nullptr, nullptr},
+    {kSpanish, "Spanish", "es", kLatinCodes, kLatin1, true, &kLatinPipeline, &kSpanishLanguage},
     {kKorean, "Korean", "ko", kKoreanCodes, kKsc, false, &kKoreanPipeline, nullptr},
 };
 static_assert(std::size(kLanguages) == kLanguageCount - 1);

@@ -113,6 +113,7 @@ LatinLanguage english_description() {
       .add_go_phrases = add_go_phrases,
       .output_phrases = output_phrases,
       .display_form = display_form,
+      .order_phrase = nullptr,
       .passes_output_tests = passes_output_tests,
       .shown_form = nullptr,
       .choose_key_sentence = choose_key_sentence,

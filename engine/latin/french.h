@@ -63,6 +63,22 @@ char french_join_token(const LatinContext& context, SentenceBuffer& sentence,
 void french_mark_function_word(const LatinContext& context, SentenceBuffer& sentence,
                                std::size_t start, std::string_view token);
 
+// Rules Spanish shares.
+// A capitalised function word ("Le", "Dans") or a section number ("1.2.")
+// at the start of a line begins a new sentence even without a full stop
+// before it: the line before was a heading or an unfinished list item.
+bool opens_sentence_at_line_start(const LatinContext& context, std::string_view token);
+// "McDonald's" read as "McDonald" and "s": before a word that could not have
+// elided it, the "s" is a possessive and takes its apostrophe back.
+void restore_possessive(SentenceBuffer& sentence, std::string_view token);
+// 2 points for each pair of brackets or quotes whose halves do not match in
+// number: the sentence was cut out of a longer text.
+int unbalanced_pair_penalty(std::string_view sentence);
+// Sets the words that the spreading of a mark added after the match back to
+// ordinary, from the last one back, as long as `is_trailing` holds for them.
+void unmark_trailing_words(const LatinContext& context, HighlightSlot& slot, int last, int to,
+                           WordTest is_trailing);
+
 // The French side of key sentences (french_selection.cpp).
 extern const SentenceQualityRules kFrenchSentenceQuality;
 void french_key_phrase_for(const LatinContext& context, std::string_view variant,

@@ -34,7 +34,9 @@ struct BytePair {
 constexpr BytePair kPairs[] = {{'(', ')'}, {'[', ']'}, {'{', '}'}, {'\x93', '\x94'}, {'\xAB', '\xBB'}};
 constexpr int kUnbalancedPairPenalty = 2;
 
-int unbalanced_pairs(std::string_view sentence) {
+}  // namespace
+
+int unbalanced_pair_penalty(std::string_view sentence) {
   int penalty = 0;
   for (const BytePair& pair : kPairs) {
     const auto opened = std::count(sentence.begin(), sentence.end(), pair.open);
@@ -43,6 +45,8 @@ int unbalanced_pairs(std::string_view sentence) {
   }
   return penalty;
 }
+
+namespace {
 
 // Words a mark should not end on: it stops before them.
 bool is_trailing_function_word(const LatinContext& context, std::string_view word) {
@@ -60,7 +64,7 @@ const SentenceQualityRules kFrenchSentenceQuality{
     .fragment_endings = kFrenchFragmentEndings,
     .fragment_ending_count = std::size(kFrenchFragmentEndings),
     .fold_before_endings = nullptr,
-    .extra_penalty = unbalanced_pairs,
+    .extra_penalty = unbalanced_pair_penalty,
 };
 
 bool has_french_adjective_ending(std::string_view text) {
@@ -132,6 +136,11 @@ void french_after_marking(const LatinContext& context, HighlightSlot& slot, int,
                           int, int to) {
   // The mark spread over the words after the match; it should not end on a
   // linking word or an article ("taux de la" shows as "taux" de la).
+  unmark_trailing_words(context, slot, last, to, is_trailing_function_word);
+}
+
+void unmark_trailing_words(const LatinContext& context, HighlightSlot& slot, int last, int to,
+                           WordTest is_trailing) {
   std::string& mask = slot.mask;
   const std::string_view text = slot.text;
   int end = to;
@@ -141,7 +150,7 @@ void french_after_marking(const LatinContext& context, HighlightSlot& slot, int,
     if (word_end <= last) break;
     int begin = word_end;
     while (begin > last + 1 && text[begin - 1] != ' ') --begin;
-    if (!is_trailing_function_word(context, text.substr(begin, word_end - begin + 1))) break;
+    if (!is_trailing(context, text.substr(begin, word_end - begin + 1))) break;
     for (int i = begin; i <= end; ++i) {
       if (mask[i] == kMaskKeyPhrase) mask[i] = kMaskOrdinary;
     }

@@ -42,9 +42,8 @@ std::size_t word_start(std::string_view sentence, std::size_t end) {
   return space == std::string_view::npos ? 0 : space + 1;
 }
 
-// A capitalised function word ("Le", "Dans") or a section number ("1.2.")
-// at the start of a line begins a new sentence even without a full stop
-// before it: the line before was a heading or an unfinished list item.
+}  // namespace
+
 bool opens_sentence_at_line_start(const LatinContext& context, std::string_view token) {
   const DocumentMemory& doc = context.doc;
   if (doc.line_word_position != 1 || doc.HtmlFilterOn != 0 || doc.sentence_buffer.empty()) {
@@ -57,8 +56,6 @@ bool opens_sentence_at_line_start(const LatinContext& context, std::string_view 
   return lists.stop_words.has(word) || lists.stop_phrases.has(word) ||
          lists.link_words.has(word);
 }
-
-}  // namespace
 
 bool french_ends_sentence_before(const LatinContext& context, std::string_view token) {
   return ends_sentence_before(context, token) || opens_sentence_at_line_start(context, token);
@@ -79,15 +76,17 @@ int french_join(std::string_view sentence, std::string_view token) {
   return needs_space_before(kFrenchSentenceCharacters, sentence, token) ? 1 : 0;
 }
 
-char french_join_token(const LatinContext&, SentenceBuffer& sentence, std::string_view token) {
-  // "McDonald's" was read as "McDonald" and "s": before a word that could
-  // not have elided it, the "s" is a possessive and takes its apostrophe back.
+void restore_possessive(SentenceBuffer& sentence, std::string_view token) {
   const std::size_t n = sentence.length;
   if (n >= 3 && sentence.text[n - 2] == ' ' && sentence.text[n - 1] == 's' && !token.empty() &&
       !is_vowel_or_h(token[0])) {
     const std::size_t start = word_start(sentence.text_view(), n - 2);
     if (start < n - 2 && is_upper(sentence.text[start])) sentence.text[n - 2] = '\'';
   }
+}
+
+char french_join_token(const LatinContext&, SentenceBuffer& sentence, std::string_view token) {
+  restore_possessive(sentence, token);
   switch (french_join(sentence.text_view(), token)) {
     case 1: return ' ';
     case 2: return '\'';

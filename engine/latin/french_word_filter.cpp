@@ -66,15 +66,6 @@ bool has_pronoun_ending(std::string_view form, const TextTable& pronoun_endings)
   return hyphen != std::string_view::npos && pronoun_endings.has(form.substr(hyphen + 1));
 }
 
-// The token as spelled, without the language's punctuation.
-PhraseBuffer spelling_of(const LatinLanguage& language, std::string_view token) {
-  PhraseBuffer spelling;
-  for (char c : token) {
-    if (!language.punctuation.contains(c)) spelling.push_back(c);
-  }
-  return spelling;
-}
-
 }  // namespace
 
 bool has_verb_ending(std::string_view spelling) {

@@ -16,8 +16,8 @@
 //              keep_best_words -> best_phrase_per_word ->
 //              choose_representatives -> choose_variants
 //              (has_adjective_ending) -> add_go_phrases -> output_phrases
-//              (display_form, passes_output_tests, shown_form, key_phrase_for,
-//              choose_key_sentence) -> build_highlight_list
+//              (display_form, order_phrase, passes_output_tests, shown_form,
+//              key_phrase_for, choose_key_sentence) -> build_highlight_list
 //   highlights choose_key_sentence (sentence_quality, matching) ->
 //              mark_phrase (after_marking) -> build_highlight_list
 //
@@ -130,6 +130,11 @@ using OutputTest = bool (*)(const LatinContext& context, const SelectionTables& 
                             std::string_view variant, std::string_view display);
 // Turns the display form into the text that is output (in place).
 using ShownForm = void (*)(const LatinContext& context, PhraseBuffer& display);
+// Puts the words of a variant and its display form in the order in which
+// the phrase is output (both in place); false when the phrase cannot be
+// output in any order.
+using PhraseOrder = bool (*)(const LatinContext& context, PhraseBuffer& variant,
+                             PhraseBuffer& display);
 
 // Key sentence steps (key_sentence.h, highlight_markup.h).
 // The text under which an output phrase is matched in the sentences, and the
@@ -193,6 +198,7 @@ struct LatinLanguage {
   SelectionStep add_go_phrases;  // optional: go phrases are not looked for
   SelectionStep output_phrases;
   DisplayForm display_form;
+  PhraseOrder order_phrase;  // optional: phrases keep the order of the text
   OutputTest passes_output_tests;
   ShownForm shown_form;                 // optional: the display form is output as it is
   KeySentenceStep choose_key_sentence;  // optional: no key sentences

@@ -123,11 +123,17 @@ int output_phrase(const LatinContext& context, SelectionTables& tables,
 int output_phrases(const LatinContext& context, SelectionTables& tables) {
   const LatinLanguage& language = context.language;
   PhraseBuffer display;
+  PhraseBuffer ordered;
   for (const Representative& representative : tables.representatives) {
     if (tables.output_count >= tables.parameters.output_count) break;
-    const std::string_view variant = representative.variant;
+    std::string_view variant = representative.variant;
     if (variant.empty()) continue;
     language.display_form(context, variant, display);
+    if (language.order_phrase != nullptr) {
+      ordered.assign(variant);
+      if (!language.order_phrase(context, ordered, display)) continue;
+      variant = ordered.view();
+    }
     if (!language.passes_output_tests(context, tables, variant, display)) continue;
     if (int result = output_phrase(context, tables, representative, display); result != kOk) {
       return result;
@@ -200,13 +206,22 @@ int choose_variants(const LatinContext& context, SelectionTables& tables) {
   return kOk;
 }
 
+bool is_rejected_as_capitalised(const SelectionTables& tables, std::string_view display) {
+  return tables.parameters.reject_capitalised != 0 && all_words_capitalised(display);
+}
+
 bool passes_output_tests(const LatinContext& context, const SelectionTables& tables,
                          std::string_view variant, std::string_view display) {
+  if (is_rejected_as_capitalised(tables, display)) return false;
+  if (context.language.has_adjective_ending(context, variant)) return false;
+  return passes_list_and_length_tests(context, tables, variant, display);
+}
+
+bool passes_list_and_length_tests(const LatinContext& context, const SelectionTables& tables,
+                                  std::string_view variant, std::string_view display) {
   const LatinLanguage& language = context.language;
   const LatinParameters& p = tables.parameters;
   const int output_so_far = tables.output_count;
-  if (p.reject_capitalised != 0 && all_words_capitalised(display)) return false;
-  if (language.has_adjective_ending(context, variant)) return false;
   if (language.lists(context.stop).stop_phrases.has(variant)) return false;
   if (tables.go_seen.has(variant)) return false;
   // Short phrases must earn their place by rank; acronyms always may.

@@ -100,8 +100,15 @@ int choose_variants(const LatinContext& context, SelectionTables& tables);
 // Outputs the representatives that pass the output tests until enough
 // phrases are out, asking for the key sentence of each.
 int output_phrases(const LatinContext& context, SelectionTables& tables);
+// The reference output tests: not all capitalised when the parameters
+// reject that, no adjective ending, then the list and length tests.
 bool passes_output_tests(const LatinContext& context, const SelectionTables& tables,
                          std::string_view variant, std::string_view display);
+bool is_rejected_as_capitalised(const SelectionTables& tables, std::string_view display);
+// Not a stop phrase, not a go phrase already output, and long enough for its
+// rank (or an acronym).
+bool passes_list_and_length_tests(const LatinContext& context, const SelectionTables& tables,
+                                  std::string_view variant, std::string_view display);
 // Adds a stem (or a candidate's count and position to a known one); its index.
 int add_to_stem(SelectionTables& tables, std::string_view stem, int count, int first);
 // The index of a stem in stem_list, or -1.

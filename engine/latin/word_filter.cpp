@@ -48,6 +48,14 @@ bool strip_word(const LatinLanguage& language, std::string_view token, PhraseBuf
   return true;
 }
 
+PhraseBuffer spelling_of(const LatinLanguage& language, std::string_view token) {
+  PhraseBuffer spelling;
+  for (char c : token) {
+    if (!language.punctuation.contains(c)) spelling.push_back(c);
+  }
+  return spelling;
+}
+
 bool has_word_shape(const LatinLanguage& language, std::string_view form) {
   if (form.size() < kMinWordBytes) return false;
   if (!language.letters.contains(form.front())) return false;

@@ -28,6 +28,10 @@ inline constexpr std::size_t kMinWordBytes = 3;
 // (and `normal` empty) when the token is rejected on the way.
 bool strip_word(const LatinLanguage& language, std::string_view token, PhraseBuffer& normal);
 
+// The token as spelled (case and accents kept), without the language's
+// punctuation.
+PhraseBuffer spelling_of(const LatinLanguage& language, std::string_view token);
+
 // Whether a stripped form has the shape of a word.
 bool has_word_shape(const LatinLanguage& language, std::string_view form);
 

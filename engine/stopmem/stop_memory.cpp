@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "data/word_lists.h"
+#include "text/folding.h"
 #include "text/char_codes.h"
 
 namespace phx {
@@ -77,6 +79,24 @@ void init_go_tables(StopMemory& stop) {
   }
 }
 
+// The Spanish exceptions are written with their accents (alemán, café,
+// líquido), but normal forms are looked up with accents folded: each is also
+// stored folded, unless the folded spelling is an entry of its own (bebé
+// folds to the verb form bebe; the word filter compares the spelling as
+// written for those).
+int add_folded_exceptions(TextTable& table, const data::ByteList& list) {
+  int result = kTableOk;
+  std::string folded;
+  data::for_each_entry(list, [&](std::string_view key, std::string_view) {
+    if (result != kTableOk) return;
+    folded.assign(key);
+    fold_accents(folded);
+    if (folded == key || table.has(folded)) return;
+    result = table.put_int(folded, 0);
+  });
+  return result == kTableOk ? 0 : 1;
+}
+
 int load_built_in_lists(StopMemory& stop) {
   using S = StopMemory;
   using L = LatinWordLists;
@@ -129,6 +149,11 @@ int load_built_in_lists(StopMemory& stop) {
 
   for (const TextLoad& load : kFilterAndLatin) {
     if (fill(stop, load) != 0) return 1;
+  }
+  LatinWordLists& spanish = stop.latin[kSpanish];
+  if (add_folded_exceptions(spanish.verbs, data::kSpanishVerbExceptions) != 0 ||
+      add_folded_exceptions(spanish.adjectives, data::kSpanishAdjectiveExceptions) != 0) {
+    return 1;
   }
   for (const WideLoad& load : kWide) {
     if (fill(stop, load) != 0) return 1;

@@ -265,6 +265,18 @@ TEST(PhraxisLanguages, FrenchIsReadSetOrIdentified) {
   EXPECT_NE(set.out.find("l'extraction automatique"), std::string::npos) << set.out;
 }
 
+// Spanish is read whether it is asked for or identified, accents folded for
+// counting but shown as written.
+TEST(PhraxisLanguages, SpanishIsReadSetOrIdentified) {
+  const auto set = phraxis({"--lang", "es", "--highlights", "--jsonl", "spanish.txt"});
+  const auto identified = phraxis({"--highlights", "--jsonl", "spanish.txt"});
+  EXPECT_EQ(set.exit_status, 0) << set.err;
+  EXPECT_EQ(identified.out, set.out);
+  EXPECT_NE(set.out.find("\"language\":\"es\""), std::string::npos) << set.out;
+  EXPECT_NE(set.out.find("{\"phrase\":\"palabras clave\""), std::string::npos) << set.out;
+  EXPECT_NE(set.out.find("extracci\xC3\xB3n"), std::string::npos) << set.out;
+}
+
 // In automatic mode, text mostly in kana or hangul goes to Japanese or
 // Korean (or is reported as not supported yet).
 TEST(PhraxisLanguages, AutomaticModePicksJapaneseAndKoreanByScript) {

@@ -144,6 +144,29 @@ TEST(PhraxisHpp, ExtractFrenchSetOrIdentified) {
   EXPECT_EQ(identified.highlights, set.highlights);
 }
 
+TEST(PhraxisHpp, ExtractSpanishSetOrIdentified) {
+  const std::string spanish =
+      "La nueva tecnolog\xED" "a llega a la escuela. Los maestros prueban la nueva "
+      "tecnolog\xED" "a en clase, y los alumnos usan la nueva tecnolog\xED" "a en casa.";
+  phraxis::StopMemory stop;
+  phraxis::Options options;
+  options.language = Language::spanish;
+  options.highlights = true;
+  const auto set = phraxis::extract(stop, spanish, options);
+  EXPECT_EQ(set.language, Language::spanish);
+  ASSERT_FALSE(set.phrases.empty());
+  EXPECT_EQ(set.phrases.front().text, "tecnolog\xED" "a nueva");
+  options.language = Language::automatic;
+  const auto identified = phraxis::extract(stop, spanish, options);
+  EXPECT_EQ(identified.language, Language::spanish);
+  ASSERT_EQ(identified.phrases.size(), set.phrases.size());
+  for (std::size_t i = 0; i < set.phrases.size(); ++i) {
+    EXPECT_EQ(identified.phrases[i].text, set.phrases[i].text);
+    EXPECT_EQ(identified.phrases[i].score, set.phrases[i].score);
+  }
+  EXPECT_EQ(identified.highlights, set.highlights);
+}
+
 TEST(PhraxisHpp, Ucs2InAndOutGivesTheSamePhrases) {
   phraxis::StopMemory stop;
   phraxis::Options latin;

@@ -79,6 +79,7 @@ const Dialogue kDialogues[] = {
     {"console_japanese", "doc.txt\n3\n\n3\n\n\n\n", "japanese"},
     {"console_german", "doc.txt\n4\n\n\n\n\n\n\n", "german"},
     {"console_french", "doc.txt\n2\n\n\n\n\n\n\n", "french"},
+    {"console_spanish", "doc.txt\n5\n\n\n\n\n\n\n", "spanish"},
     {"console_automatic_all_defaults", "doc.txt\n", "english"},
     {"html_report_english", "doc.txt\n1\nf\nf\n0\n10\nf\n\n", "english"},
     {"special_phrase_automatic", "doc.txt\n\n\n\n\n\n\nsearch engine\n\n", "english"},
@@ -95,7 +96,8 @@ TEST_P(DemoDialogueTest, OutputMatchesGolden) {
   phx_test::ScratchDirectory directory;
   if (dialogue.document != nullptr) {
     const std::string kind = dialogue.document;
-    const std::string document = kind == "english" || kind == "french" ? data_document(kind)
+    const std::string document = kind == "english" || kind == "french" || kind == "spanish"
+                                     ? data_document(kind)
                                  : kind == "japanese"                  ? japanese_document()
                                  : kind == "german"                    ? german_document()
                                                                        : kind;

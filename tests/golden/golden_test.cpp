@@ -90,6 +90,12 @@ const GoldenCase kGoldenCases[] = {
     {kGerman, "german", "abstract_waerme", 3},
     {kGerman, "german", "report_wasser", 7},
     {kGerman, "german", "report_wasser", 15},
+    {kSpanish, "spanish", "cafe_hand", 7},
+    {kSpanish, "spanish", "biblioteca", 7},
+    {kSpanish, "spanish", "agua_riego", 7},
+    {kSpanish, "spanish", "agua_riego", 12},
+    {kSpanish, "spanish", "vacunas", 7},
+    {kSpanish, "spanish", "vacunas", 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Corpus, Golden, ::testing::ValuesIn(kGoldenCases),
@@ -126,6 +132,15 @@ TEST(GoldenFiles, FrenchHandWorkedFileHoldsTheHandWorkedResult) {
             "words 18\ncontent_words 13\nwhole_document 1\n"
             "Banque de France\t6.062746\n"
             "taux d'int\xE9r\xEAt\t6.062746\n");
+}
+
+// Worked out by hand as well (see HandWorkedDocument in
+// tests/latin/spanish_pipeline_test.cpp); never to be rewritten.
+TEST(GoldenFiles, SpanishHandWorkedFileHoldsTheHandWorkedResult) {
+  EXPECT_EQ(read_file(golden_dir("spanish") + "cafe_hand.n7.expected"),
+            "words 8\ncontent_words 7\nwhole_document 1\n"
+            "caf\xE9 con leche\t22.643138\n"
+            "leche caliente\t11.321569\n");
 }
 
 }  // namespace

@@ -414,6 +414,19 @@ public final class BridgeTest {
         "'usine mar\u00e9motrice' among " + french.phraseStrings);
     check.equal(french.dump, identified.dump, "automatic mode reads the French document as French");
 
+    // A Spanish document, likewise: linking words inside phrases, accents as
+    // written.
+    String riego = "riego_goteo.txt";
+    Results spanish = roundTrip(new Reading(riego, Language.SPANISH, CharCode.LATIN1,
+        CharCode.UCS2, true, false, 256, null));
+    Results identifiedSpanish = roundTrip(new Reading(riego, Language.AUTOMATIC, CharCode.LATIN1,
+        CharCode.UCS2, true, false, 100, null));
+    check.isTrue(spanish.phrases.size() >= 3, "a Spanish document gives key phrases");
+    check.isTrue(spanish.phraseStrings.contains("agua del r\u00edo"),
+        "'agua del r\u00edo' among " + spanish.phraseStrings);
+    check.equal(spanish.dump, identifiedSpanish.dump,
+        "automatic mode reads the Spanish document as Spanish");
+
     // A stop phrase added through Java (as UCS2) and through C (as Latin-1)
     // removes the same phrase.
     String stopPhrase = "tidal power";
