@@ -49,9 +49,10 @@ inline StopMemory* shared_stop() {
 }
 
 // Highlights, when asked for, are rendered with bold phrases and grey elided
-// text, and read back.
+// text, and read back. `char_code` is the input and output code of the text.
 inline void read_documents(benchmark::State& state, int language, const std::string& text,
-                           bool text_filter, bool highlights = false) {
+                           bool text_filter, bool highlights = false,
+                           int char_code = PHX_CODE_LATIN1) {
   if (text.empty()) {
     state.SkipWithError("the document could not be read");
     return;
@@ -62,6 +63,8 @@ inline void read_documents(benchmark::State& state, int language, const std::str
     DocumentMemory* doc = nullptr;
     PhxCreateDocumentMemory(&doc);
     PhxSetDocumentLanguage(doc, language);
+    PhxSetInputCode(doc, char_code);
+    PhxSetOutputCode(doc, char_code);
     if (!text_filter) PhxDeactivateTextFilter(doc);
     if (highlights) {
       PhxActivateHighlights(doc);

@@ -10,12 +10,10 @@
 #include <string>
 
 #include "japanese/jpio.h"
+#include "document_run.h"
 #include "phx_api.h"
 
 namespace {
-
-constexpr int kJapanese = 3;
-constexpr int kShiftJis = 3;
 
 // A golden-corpus document (UTF-8) as Shift-JIS bytes.
 std::string shift_jis_document(const char* name) {
@@ -46,48 +44,9 @@ std::string shift_jis_document(const char* name) {
   return sjis;
 }
 
-StopMemory* shared_stop() {
-  static StopMemory* stop = [] {
-    StopMemory* made = nullptr;
-    PhxCreateStopMemory(&made);
-    return made;
-  }();
-  return stop;
-}
-
 void read_japanese(benchmark::State& state, const std::string& text, bool highlights) {
-  StopMemory* stop = shared_stop();
-  constexpr std::size_t kBufferBytes = 4096;
-  for (auto _ : state) {
-    DocumentMemory* doc = nullptr;
-    PhxCreateDocumentMemory(&doc);
-    PhxSetDocumentLanguage(doc, kJapanese);
-    PhxSetInputCode(doc, kShiftJis);
-    PhxSetOutputCode(doc, kShiftJis);
-    if (highlights) {
-      PhxActivateHighlights(doc);
-      PhxSetHighlightType(doc, 28);
-    }
-    for (std::size_t at = 0; at < text.size(); at += kBufferBytes) {
-      const std::size_t size = std::min(kBufferBytes, text.size() - at);
-      PhxReadDocumentBuffer(doc, stop, text.data() + at, static_cast<int>(size));
-    }
-    PhxSignalDocumentEnd(doc, stop);
-    int count = 0;
-    PhxGetPhraseListSize(doc, &count);
-    benchmark::DoNotOptimize(count);
-    if (highlights) {
-      PhxGetHighlightListSize(doc, &count);
-      for (int i = 0; i < count; ++i) {
-        const char* highlight = nullptr;
-        PhxGetHighlightByIndex(doc, i, &highlight);
-        benchmark::DoNotOptimize(highlight);
-      }
-    }
-    PhxClearDocumentMemory(doc);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  phx_bench::read_documents(state, PHX_LANGUAGE_JAPANESE, text, true, highlights,
+                            PHX_CODE_SHIFT_JIS);
 }
 
 void BM_JapaneseNews(benchmark::State& state) {

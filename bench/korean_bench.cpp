@@ -9,6 +9,7 @@
 #include <string>
 
 #include "korean/korean_codes.h"
+#include "document_run.h"
 #include "phx_api.h"
 
 namespace {
@@ -42,48 +43,8 @@ std::string encode(const std::u16string& text, int code) {
   return out;
 }
 
-StopMemory* shared_stop() {
-  static StopMemory* stop = [] {
-    StopMemory* made = nullptr;
-    PhxCreateStopMemory(&made);
-    return made;
-  }();
-  return stop;
-}
-
 void read_korean(benchmark::State& state, const std::string& bytes, int code, bool highlights) {
-  StopMemory* stop = shared_stop();
-  constexpr std::size_t kBufferBytes = 4096;
-  for (auto _ : state) {
-    DocumentMemory* doc = nullptr;
-    PhxCreateDocumentMemory(&doc);
-    PhxSetDocumentLanguage(doc, 6);
-    PhxSetInputCode(doc, code);
-    PhxSetOutputCode(doc, code);
-    if (highlights) {
-      PhxActivateHighlights(doc);
-      PhxSetHighlightType(doc, 28);
-    }
-    for (std::size_t at = 0; at < bytes.size(); at += kBufferBytes) {
-      const std::size_t size = std::min(kBufferBytes, bytes.size() - at);
-      PhxReadDocumentBuffer(doc, stop, bytes.data() + at, static_cast<int>(size));
-    }
-    PhxSignalDocumentEnd(doc, stop);
-    int count = 0;
-    PhxGetPhraseListSize(doc, &count);
-    benchmark::DoNotOptimize(count);
-    if (highlights) {
-      PhxGetHighlightListSize(doc, &count);
-      for (int i = 0; i < count; ++i) {
-        const char* highlight = nullptr;
-        PhxGetHighlightByIndex(doc, i, &highlight);
-        benchmark::DoNotOptimize(highlight);
-      }
-    }
-    PhxClearDocumentMemory(doc);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  phx_bench::read_documents(state, PHX_LANGUAGE_KOREAN, bytes, true, highlights, code);
 }
 
 void BM_KoreanAbstract(benchmark::State& state) {
